@@ -25,7 +25,8 @@ void SetGirderProfile(GirderState& st, int kind);
 // Builds CurrentStiffener (and StiffenerDims) with its plate flange t x s.
 void SetStiffenerProfile(GirderState& st, int kind);
 
-// Raises Lp to L1 + L2, or else Lg to 2 s, with a warning; at most one a run.
+// Raises Lp to L1 + L2 and Lg to 2 s where they are below, each with a
+// warning, naming the boxes corrected in `Hints.Corrected`.
 void CorrectGeometry(GirderState& st, common::Notifier& notifier);
 
 // Design stress and plate flange.

@@ -163,6 +163,13 @@ struct GirderResults {
 // geometry correction asks for.
 enum class FocusRequest : std::int16_t { None, Lp, Lg };
 
+// The boxes a geometry correction rewrote (several in one check), each of
+// which shows the value the check went on with, whichever has the focus.
+struct CorrectedLengths {
+    bool Lp = false;
+    bool Lg = false;
+};
+
 struct BoxValues {
     std::string ifyp, ifys;  // yield stresses, "#000"
     // Recommended buckling lengths and moment factors: written only while the
@@ -171,9 +178,9 @@ struct BoxValues {
     std::string ilkc, imcf, imcs;
     bool SnipedWritten = false;
     std::string ilks, imsf;
-    bool ShearCheckEnabled = false;  // shear_chbox
-    std::string ilpp, ilg;           // written by the geometry correction
-    FocusRequest Focus = FocusRequest::None;
+    bool ShearCheckEnabled = false;               // shear_chbox
+    CorrectedLengths Corrected;                   // the boxes the geometry correction rewrote
+    FocusRequest Focus = FocusRequest::None;      // the box it rewrote last
     std::string GirderPicture, StiffenerPicture;  // stock picture names
     // Profile text for the bracket guideline (kept for the kinds that do not
     // write it).

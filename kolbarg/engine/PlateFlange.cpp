@@ -13,21 +13,24 @@ using common::Div;
 using common::Sqrt;
 
 // Every rule the geometry breaks is corrected in the one check, each with its
-// warning, and the focus goes to the box corrected last: a check that left
-// Lg below 2 s for the next one would run on a geometry it corrects itself,
-// and a case saved after it would open again as another case.
+// warning, every box corrected named (each shows the value the check goes on
+// with) and the focus in the box corrected last: a check that left Lg below
+// 2 s for the next one would run on a geometry it corrects itself, and a case
+// saved after it would open again as another case.
 void CorrectGeometry(GirderState& st, common::Notifier& notifier) {
     GirderInput& in = st.Input;
+    st.Hints.Corrected = {};
+    st.Hints.Focus = FocusRequest::None;
     if (in.Lp < in.L1 + in.L2) {
         notifier.Warning(" Lp >= (L1+L2),Program corrects the value  ");
         in.Lp = in.L1 + in.L2;
-        common::WriteText(st.Hints.ilpp, st.DecimalSeparator, common::BoxVal(in.Lp, "#00"));
+        st.Hints.Corrected.Lp = true;
         st.Hints.Focus = FocusRequest::Lp;
     }
     if (in.Lg < 2 * in.s) {
         notifier.Warning(" Lg >= 2*s, Program corrects the value  ");
         in.Lg = 2 * in.s;
-        common::WriteText(st.Hints.ilg, st.DecimalSeparator, common::BoxVal(in.Lg, "#00"));
+        st.Hints.Corrected.Lg = true;
         st.Hints.Focus = FocusRequest::Lg;
     }
 }

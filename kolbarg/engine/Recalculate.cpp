@@ -94,6 +94,7 @@ void ClearResults(GirderState& st) {
     u.UFlv = 0;
     ClearCurves(st.Curves);
     st.Hints.Focus = FocusRequest::None;
+    st.Hints.Corrected = {};
     st.Hints.ContinuousWritten = st.Hints.SnipedWritten = false;
 }
 

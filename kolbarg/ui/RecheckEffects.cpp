@@ -1,5 +1,6 @@
 #include "kolbarg/ui/RecheckEffects.h"
 
+#include "common/core/ValueText.h"
 #include "common/ui/ResultList.h"
 
 #include <array>
@@ -14,6 +15,11 @@ using Text = common::EffectText;
 
 Text WrittenIf(bool written, const std::string& text) { return written ? Text(text) : std::nullopt; }
 Flag FocusedIf(const GirderState& s, FocusRequest box) { return s.Hints.Focus == box ? Flag(true) : std::nullopt; }
+// A length the geometry correction rewrote, as its box shows the value held.
+Text CorrectedText(const GirderState& s, bool CorrectedLengths::*box, double GirderInput::*length) {
+    if (!(s.Hints.Corrected.*box)) return std::nullopt;
+    return common::BoxText(s.Input.*length, "#00", s.DecimalSeparator);
+}
 
 // A buckling list sets the z* box and the chart button: z* is optimised for
 // a continuous girder only, and a sniped girder's box keeps its tick.
@@ -36,10 +42,10 @@ constexpr std::array kEffects{
     common::TextEffect<GirderState>("imsf", [](const GirderState& s) { return WrittenIf(s.Hints.SnipedWritten, s.Hints.imsf); }),
     // "Consider Vsd/Vrd > 0.5" only where the shear ratio is above 0.5.
     common::FlagEffect<GirderState>("shear_chbox", Effect::Enabled, [](const GirderState& s) { return Flag(s.Hints.ShearCheckEnabled); }),
-    // The length the geometry correction rewrote, with the focus.
-    common::TextEffect<GirderState>("ilpp", [](const GirderState& s) { return WrittenIf(s.Hints.Focus == FocusRequest::Lp, s.Hints.ilpp); }),
+    // Every length the geometry correction rewrote, the focus in the one it rewrote last.
+    common::TextEffect<GirderState>("ilpp", [](const GirderState& s) { return CorrectedText(s, &CorrectedLengths::Lp, &GirderInput::Lp); }),
     common::FlagEffect<GirderState>("ilpp", Effect::Focus, [](const GirderState& s) { return FocusedIf(s, FocusRequest::Lp); }),
-    common::TextEffect<GirderState>("ilg", [](const GirderState& s) { return WrittenIf(s.Hints.Focus == FocusRequest::Lg, s.Hints.ilg); }),
+    common::TextEffect<GirderState>("ilg", [](const GirderState& s) { return CorrectedText(s, &CorrectedLengths::Lg, &GirderInput::Lg); }),
     common::FlagEffect<GirderState>("ilg", Effect::Focus, [](const GirderState& s) { return FocusedIf(s, FocusRequest::Lg); }),
     common::FlagEffect<GirderState>("z_chbox", Effect::Enabled, [](const GirderState& s) { return Buckling(s, Continuous(s)); }),
     common::FlagEffect<GirderState>("z_chbox", Effect::Checked, [](const GirderState& s) {

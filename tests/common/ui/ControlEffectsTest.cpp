@@ -173,6 +173,16 @@ Step GirderSet(std::int16_t kolbarg::GirderInput::*field, int value, Shown shown
         [field, value](Driver& d) { d.In<kolbarg::MainWindow>().*field = static_cast<std::int16_t>(value); }, "ip1",
         "0.05", std::move(shown));
 }
+// L1 11000 (Lp 12000 below L1 + L2 = 13000) and Lg 1000 (below 2 s = 1200)
+// set as a file sets them: the next check corrects both.
+Step BothLengths(Shown shown) {
+    return Rechecked(
+        [](Driver& d) {
+            d.In<kolbarg::MainWindow>().L1 = 11000;
+            d.In<kolbarg::MainWindow>().Lg = 1000;
+        },
+        "ip1", "0.05", std::move(shown));
+}
 Step StiffenerSet(std::int16_t kolbars::StiffenerInput::*field, int value, Shown shown) {
     return Rechecked(
         [field, value](Driver& d) { d.In<kolbars::MainWindow>().*field = static_cast<std::int16_t>(value); }, "ip1",
@@ -275,11 +285,13 @@ void ControlEffectsTest::girderWindow() {
             {"shear_chbox",
              Effect::Enabled,
              {Typed("ip1", "0.05", false), Typed("ip1", "0.1", true), Typed("ip1", "0.05", false)}},
-            // Lp below L1 + L2 and Lg below 2 s: corrected, shown and focused.
-            {"ilpp", Effect::Text, {Typed("ilpp", "4000", QString("5000"))}},
-            {"ilpp", Effect::Focus, {Typed("ilpp", "4000", true), Typed("ip1", "0.05", false)}},
-            {"ilg", Effect::Text, {Typed("ilg", "1000", QString("1200"))}},
-            {"ilg", Effect::Focus, {Typed("ilg", "1000", true), Typed("ip1", "0.05", false)}},
+            // Lp below L1 + L2 and Lg below 2 s: corrected, shown and focused;
+            // both in one check (L1 11000 and Lg 1000, as a file sets them),
+            // each box shows its corrected value and the focus goes to Lg.
+            {"ilpp", Effect::Text, {Typed("ilpp", "4000", QString("5000")), BothLengths(QString("13000"))}},
+            {"ilpp", Effect::Focus, {Typed("ilpp", "4000", true), Typed("ip1", "0.05", false), BothLengths(false)}},
+            {"ilg", Effect::Text, {Typed("ilg", "1000", QString("1200")), BothLengths(QString("1200"))}},
+            {"ilg", Effect::Focus, {Typed("ilg", "1000", true), Typed("ip1", "0.05", false), BothLengths(true)}},
             // z* is optimised for a continuous girder only, the chart with it.
             {"z_chbox", Effect::Enabled, {SnipedTab(false), ContinuousTab(true)}},
             {"z_chbox",

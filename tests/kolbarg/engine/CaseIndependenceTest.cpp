@@ -282,8 +282,7 @@ Fields Read(const Checked& run, const Checked& gateRun) {
     if (gbx.SnipedWritten) f("Hints.ilks", bx.ilks), f("Hints.imsf", bx.imsf);
     f("Hints.ShearCheckEnabled", bx.ShearCheckEnabled);
     f("Hints.Focus", bx.Focus);
-    if (gbx.Focus == FocusRequest::Lp) f("Hints.ilpp", bx.ilpp);
-    if (gbx.Focus == FocusRequest::Lg) f("Hints.ilg", bx.ilg);
+    f("Hints.Corrected.Lp", bx.Corrected.Lp), f("Hints.Corrected.Lg", bx.Corrected.Lg);
     if (!girderKept) f("Hints.GirderPicture", bx.GirderPicture);
     if (!stiffenerKept) f("Hints.StiffenerPicture", bx.StiffenerPicture);
     // The bracket window's girder text is the girder in force, of every kind.

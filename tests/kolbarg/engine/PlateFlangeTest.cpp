@@ -210,9 +210,9 @@ TEST(CorrectGeometryTest, EveryCorrectionInOneRun) {
     st->Input.Lg = 1000;  // < 1200
     CorrectGeometry(*st, n);
     EXPECT_EQ(st->Input.Lp, 5000);
-    EXPECT_EQ(st->Hints.ilpp, "5000");
+    EXPECT_TRUE(st->Hints.Corrected.Lp);
     EXPECT_EQ(st->Input.Lg, 1200);
-    EXPECT_EQ(st->Hints.ilg, "1200");
+    EXPECT_TRUE(st->Hints.Corrected.Lg);
     EXPECT_EQ(st->Hints.Focus, FocusRequest::Lg);
     EXPECT_EQ(n.texts, (std::vector<std::string>{" Lp >= (L1+L2),Program corrects the value  ",
                                                  " Lg >= 2*s, Program corrects the value  "}));
