@@ -310,21 +310,56 @@ void RefindTableRow(const StiffenerState& state, StiffenerInput& in, const Stiff
         throw InputFileError{"the profile " + missing->profile + " of the file" + missing->Reason()};
 }
 
-// The built-up record of the kind in force takes the stored working
-// dimensions. The record holds some of them in single precision: a stored
-// value beyond that range refuses the file (it would become an infinity that
-// no later save could write).
-void FillBuiltUpRecord(StiffenerInput& in, const StiffenerSection& st) {
-    const auto single = [](const StoredNumber& n, const char* name) { return ToSingleField(n.Value(), name); };
+// The dimensions of the built-up record of the kind in force, each beside
+// the section's field that a file stores it in, with its name: the one
+// pairing by which a file is written from the record and read back into it.
+// `In` and `Section` are each const or not, as the direction needs.
+template <class In, class Section, class Pair>
+void BuiltUpPairs(In& in, Section& st, Pair pair) {
     switch (in.ProfileType) {
-    case kBuiltUpL: in.BuiltUpL = {st.H, st.B, st.tw, single(st.tf, "tf"), single(st.a, "a")}; break;
-    case kBuiltUpT: in.BuiltUpT = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
-    case kBuiltUpFlatBar: in.BuiltUpFlatBar = {st.H, single(st.tw, "tw")}; break;
-    case kRHS: in.BuiltUpRHS = {st.H, st.B, single(st.tw, "tw")}; break;
-    case kTrapezoid: in.BuiltUpTrapezoid = {st.H, st.B, st.c, single(st.tw, "tw")}; break;
-    case kBuiltUpI: in.BuiltUpI = {st.H, st.B, st.tw, single(st.tf, "tf")}; break;
+    case kBuiltUpL:
+        pair(in.BuiltUpL.H, st.H, "H"), pair(in.BuiltUpL.B, st.B, "B"), pair(in.BuiltUpL.tw, st.tw, "tw");
+        pair(in.BuiltUpL.tf, st.tf, "tf"), pair(in.BuiltUpL.a, st.a, "a");
+        break;
+    case kBuiltUpT:
+        pair(in.BuiltUpT.H, st.H, "H"), pair(in.BuiltUpT.B, st.B, "B"), pair(in.BuiltUpT.tw, st.tw, "tw");
+        pair(in.BuiltUpT.tf, st.tf, "tf");
+        break;
+    case kBuiltUpFlatBar: pair(in.BuiltUpFlatBar.H, st.H, "H"), pair(in.BuiltUpFlatBar.tw, st.tw, "tw"); break;
+    case kRHS:
+        pair(in.BuiltUpRHS.H, st.H, "H"), pair(in.BuiltUpRHS.B, st.B, "B"), pair(in.BuiltUpRHS.tw, st.tw, "tw");
+        break;
+    case kTrapezoid:
+        pair(in.BuiltUpTrapezoid.H, st.H, "H"), pair(in.BuiltUpTrapezoid.B, st.B, "B");
+        pair(in.BuiltUpTrapezoid.a, st.c, "a"), pair(in.BuiltUpTrapezoid.tw, st.tw, "tw");
+        break;
+    case kBuiltUpI:
+        pair(in.BuiltUpI.H, st.H, "H"), pair(in.BuiltUpI.B, st.B, "B"), pair(in.BuiltUpI.tw, st.tw, "tw");
+        pair(in.BuiltUpI.tf, st.tf, "tf");
+        break;
     default: break;
     }
+}
+
+// A stored dimension into its record's field, as the field holds it: a
+// number field keeps the number as read, a single field takes the single. A
+// value beyond a single's range, which no dialog box takes, refuses the file
+// (in a single field it would become an infinity that no later save could
+// write).
+void TakeDimension(StoredNumber& field, const StoredNumber& stored, const char* name) {
+    (void)ToSingleField(stored.Value(), name);
+    field = stored;
+}
+void TakeDimension(float& field, const StoredNumber& stored, const char* name) {
+    field = ToSingleField(stored.Value(), name);
+}
+
+// The built-up record of the kind in force takes the stored working
+// dimensions, each as the type its record holds it in: a case saved after
+// typing opens again with the digits typed.
+void FillBuiltUpRecord(StiffenerInput& in, const StiffenerSection& st) {
+    BuiltUpPairs(in, st,
+                 [](auto& field, const StoredNumber& stored, const char* name) { TakeDimension(field, stored, name); });
 }
 
 // Every value that indexes a table is checked before anything uses it.
@@ -480,47 +515,7 @@ InputFileOutcome OpenInputFile(const std::filesystem::path& path, FileFormat for
 // the check refused leaves the stiffener in force as it was (the one built
 // before it); its typed dimensions are the case and are what the file keeps.
 StiffenerSection StoredDimensions(const StiffenerInput& in, StiffenerSection st) {
-    switch (in.ProfileType) {
-    case kBuiltUpL: {
-        const BuiltUpLProfile& p = in.BuiltUpL;
-        st.H = p.H;
-        st.B = p.B;
-        st.tw = p.tw;
-        st.tf = p.tf;
-        st.a = p.a;
-        break;
-    }
-    case kBuiltUpT:
-        st.H = in.BuiltUpT.H;
-        st.B = in.BuiltUpT.B;
-        st.tw = in.BuiltUpT.tw;
-        st.tf = in.BuiltUpT.tf;
-        break;
-    case kBuiltUpFlatBar:
-        st.H = in.BuiltUpFlatBar.H;
-        st.tw = in.BuiltUpFlatBar.tw;
-        break;
-    case kRHS:
-        st.H = in.BuiltUpRHS.H;
-        st.B = in.BuiltUpRHS.B;
-        st.tw = in.BuiltUpRHS.tw;
-        break;
-    case kTrapezoid: {
-        const BuiltUpTrapezoidProfile& p = in.BuiltUpTrapezoid;
-        st.H = p.H;
-        st.B = p.B;
-        st.c = p.a;
-        st.tw = p.tw;
-        break;
-    }
-    case kBuiltUpI:
-        st.H = in.BuiltUpI.H;
-        st.B = in.BuiltUpI.B;
-        st.tw = in.BuiltUpI.tw;
-        st.tf = in.BuiltUpI.tf;
-        break;
-    default: break;
-    }
+    BuiltUpPairs(in, st, [](const auto& field, StoredNumber& stored, const char*) { stored = StoredNumber(field); });
     return st;
 }
 

@@ -433,6 +433,65 @@ TEST(InputFiles, BuiltUpRecordsOfTheKindInForce) {
     EXPECT_EQ(in.StiffenerBuiltUp.L.H, 200);
 }
 
+// Every dimension of every built-up kind of girder and stiffener reads back
+// from a saved case as the type its record holds it in (the girder's numbers
+// with every digit, the stiffener's last dimension as a single), so a case
+// saved after typing opens with the digits typed.
+TEST(InputFiles, BuiltUpDimensionsReadBackAsTheirRecordHoldsThem) {
+    const Tables t;
+    const double H = 614.0567891, B = 203.1234567, tw = 12.0567891, tf = 14.0567891, aa = 31.0567891;
+    const auto expectHeld = [](const char* name, const auto& field, double typed) {
+        EXPECT_EQ(double(field), double(std::remove_cvref_t<decltype(field)>(typed))) << name;
+    };
+    for (const int kind : {kolbarg::kBuiltUpL, kolbarg::kBuiltUpT, kolbarg::kBuiltUpFlatBar, kolbarg::kRhs,
+                           kolbarg::kTrapezoid, kolbarg::kBuiltUpI}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        GirderInput saved = DefaultCase();
+        if (kind != kolbarg::kBuiltUpI) saved.GirderType = static_cast<std::int16_t>(kind);
+        saved.StiffenerType = static_cast<std::int16_t>(kind);
+        saved.GirderDims = {H, B, tw, tf, aa};
+        saved.StiffenerDims = {H, B, tw, tf};
+        GirderInput in;
+        kolbarg::ParseInputFile(kolbarg::InputFileBytes(saved), in, t.Get());
+        const auto& g = in.GirderBuiltUp;
+        const auto& s = in.StiffenerBuiltUp;
+        switch (kind) {
+        case kolbarg::kBuiltUpL:
+            expectHeld("girder H", g.L.H, H), expectHeld("girder B", g.L.B, B), expectHeld("girder tw", g.L.tw, tw);
+            expectHeld("girder tf", g.L.tf, tf), expectHeld("girder aa", g.L.aa, aa);
+            expectHeld("stiffener H", s.L.H, H), expectHeld("stiffener B", s.L.B, B);
+            expectHeld("stiffener tw", s.L.tw, tw), expectHeld("stiffener tf", s.L.tf, tf);
+            break;
+        case kolbarg::kBuiltUpT:
+            expectHeld("girder H", g.T.H, H), expectHeld("girder B", g.T.B, B), expectHeld("girder tw", g.T.tw, tw);
+            expectHeld("girder tf", g.T.tf, tf);
+            expectHeld("stiffener H", s.T.H, H), expectHeld("stiffener B", s.T.B, B);
+            expectHeld("stiffener tw", s.T.tw, tw), expectHeld("stiffener tf", s.T.tf, tf);
+            break;
+        case kolbarg::kBuiltUpFlatBar:
+            expectHeld("girder H", g.FlatBar.H, H), expectHeld("girder tw", g.FlatBar.tw, tw);
+            expectHeld("stiffener H", s.FlatBar.H, H), expectHeld("stiffener tw", s.FlatBar.tw, tw);
+            break;
+        case kolbarg::kRhs:
+            expectHeld("girder H", g.Rhs.H, H), expectHeld("girder B", g.Rhs.B, B),
+                expectHeld("girder tw", g.Rhs.tw, tw);
+            expectHeld("stiffener H", s.Rhs.H, H), expectHeld("stiffener B", s.Rhs.B, B);
+            expectHeld("stiffener tw", s.Rhs.tw, tw);
+            break;
+        case kolbarg::kTrapezoid:
+            expectHeld("girder H", g.Trapezoid.H, H), expectHeld("girder B", g.Trapezoid.B, B);
+            expectHeld("girder tw", g.Trapezoid.tw, tw);
+            expectHeld("stiffener H", s.Trapezoid.H, H), expectHeld("stiffener B", s.Trapezoid.B, B);
+            expectHeld("stiffener tw", s.Trapezoid.tw, tw);
+            break;
+        case kolbarg::kBuiltUpI:
+            expectHeld("stiffener H", s.I.H, H), expectHeld("stiffener B", s.I.B, B);
+            expectHeld("stiffener tw", s.I.tw, tw), expectHeld("stiffener tf", s.I.tf, tf);
+            break;
+        }
+    }
+}
+
 // A case that leaves something in every field a file may not hold: another
 // girder and stiffener, every built-up record and table row, the options
 // ticked, loads typed, local forces of an oldest-format case, the view.

@@ -838,6 +838,88 @@ TEST_F(InputFiles, RefusedBuiltUpStiffenerIsSavedWithItsOwnDimensions) {
     EXPECT_EQ(state.Input.BuiltUpL.tw.Value(), 50);
 }
 
+// The dimensions of the built-up record of `kind`, each with its name.
+template <class In, class F>
+void EachBuiltUpDimension(In& in, int kind, F f) {
+    switch (kind) {
+    case kBuiltUpL:
+        f("H", in.BuiltUpL.H), f("B", in.BuiltUpL.B), f("tw", in.BuiltUpL.tw), f("tf", in.BuiltUpL.tf),
+            f("a", in.BuiltUpL.a);
+        break;
+    case kBuiltUpT:
+        f("H", in.BuiltUpT.H), f("B", in.BuiltUpT.B), f("tw", in.BuiltUpT.tw), f("tf", in.BuiltUpT.tf);
+        break;
+    case kBuiltUpFlatBar: f("H", in.BuiltUpFlatBar.H), f("tw", in.BuiltUpFlatBar.tw); break;
+    case kRHS: f("H", in.BuiltUpRHS.H), f("B", in.BuiltUpRHS.B), f("tw", in.BuiltUpRHS.tw); break;
+    case kTrapezoid:
+        f("H", in.BuiltUpTrapezoid.H), f("B", in.BuiltUpTrapezoid.B), f("a", in.BuiltUpTrapezoid.a),
+            f("tw", in.BuiltUpTrapezoid.tw);
+        break;
+    case kBuiltUpI:
+        f("H", in.BuiltUpI.H), f("B", in.BuiltUpI.B), f("tw", in.BuiltUpI.tw), f("tf", in.BuiltUpI.tf);
+        break;
+    default: break;
+    }
+}
+
+// Digits typed into a dimension box, more than a single holds, one set a
+// dimension so that no two read alike.
+double TypedDimension(const std::string& name) {
+    const std::map<std::string, double> typed{
+        {"H", 214.0567891}, {"B", 93.1234567}, {"tw", 9.0567891}, {"tf", 14.0567891}, {"a", 41.0567891}};
+    return typed.at(name);
+}
+
+// Every dimension of every built-up kind reads back from a file as the type
+// its record holds it in: a number field (which the dialog fills with the
+// double typed) with every digit written, a single field as the single. A
+// case saved after typing opens with the digits typed, and saves them again.
+TEST_F(InputFiles, BuiltUpDimensionsReadBackAsTheirRecordHoldsThem) {
+    for (const int kind : {kBuiltUpL, kBuiltUpT, kBuiltUpFlatBar, kRHS, kTrapezoid, kBuiltUpI}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        StiffenerState typed = state;
+        typed.Input.ProfileType = static_cast<std::int16_t>(kind);
+        EachBuiltUpDimension(typed.Input, kind, [](const char* name, auto& field) {
+            field = std::remove_cvref_t<decltype(field)>(TypedDimension(name));
+        });
+        const std::string saved = InputFileBytes(typed.Input, typed.CurrentStiffener);
+        const std::optional<ReadCase> read = ReadAs(state, FileFormat::Current, saved);
+        ASSERT_TRUE(read);
+        EachBuiltUpDimension(read->in, kind, [](const char* name, const auto& field) {
+            const auto due = std::remove_cvref_t<decltype(field)>(TypedDimension(name));
+            EXPECT_EQ(double(field), double(due)) << name;
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, StoredNumber>) {
+                EXPECT_EQ(field.StoredKind(), StoredNumber::Kind::Double) << name;
+            }
+        });
+        EXPECT_EQ(InputFileBytes(read->in, read->st), saved);
+    }
+    // The older formats hold H, B, tw, tf and the trapezoid's a (c) as typed
+    // numbers (".ops" fields 10 and 34 to 38, ".qns" 10 and 36 to 41).
+    struct Older {
+        const char* fixture;
+        FileFormat format;
+        int kindField, hField, cField;
+    };
+    for (const Older& f :
+         {Older{"case.ops", FileFormat::Old, 10, 34, 38}, Older{"case.qns", FileFormat::Oldest, 10, 36, 41}}) {
+        for (const int kind : {kBuiltUpL, kBuiltUpT, kBuiltUpFlatBar, kRHS, kTrapezoid, kBuiltUpI}) {
+            SCOPED_TRACE(std::string(f.fixture) + ", kind " + std::to_string(kind));
+            const std::map<int, std::string> fields{{f.kindField, std::to_string(kind)}, {f.hField, "214.0567891"},
+                                                    {f.hField + 1, "93.1234567"},        {f.hField + 2, "9.0567891"},
+                                                    {f.hField + 3, "14.0567891"},        {f.cField, "41.0567891"}};
+            const std::optional<ReadCase> read =
+                ReadAs(state, f.format, filetest::WithFields(ReadBytes(Fixture(f.fixture)), fields));
+            ASSERT_TRUE(read);
+            EachBuiltUpDimension(read->in, kind, [&](const char* name, const auto& field) {
+                if (std::string(name) == "a" && kind == kBuiltUpL) return;  // not held: the new case's
+                const auto due = std::remove_cvref_t<decltype(field)>(TypedDimension(name));
+                EXPECT_EQ(double(field), double(due)) << name;
+            });
+        }
+    }
+}
+
 TEST_F(InputFiles, NumbersReadInEveryWrittenForm) {
     // Leading zero or not, exponent forms, blanks around the field, a
     // trailing comma: all read as the same value.
