@@ -63,6 +63,8 @@ public:
     ~MainWindow() override;
 
     GirderState& State() { return state_; }
+    // The input box of `box`, as the user sees it.
+    QLineEdit* InputBox(Box box) const { return boxes_.at(box); }
     const QString& ApplicationFolder() const { return basics_.applicationFolder(); }
     QString CurrentFolder() const { return currentFolder_; }
     // The folder the file dialogs start in, remembered for the next start.

@@ -70,6 +70,8 @@ public:
     ~MainWindow() override;
 
     StiffenerState& State() { return state_; }
+    // The input box of `box`, as the user sees it.
+    QLineEdit* InputBox(Box box) const { return boxes_.at(box); }
     BatchTable& Batch() { return batch_; }
     // A command through the window's handler wrapper: the value still being
     // typed into a box is taken first (common::TakeTypedValues), and a box

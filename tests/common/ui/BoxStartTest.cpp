@@ -15,7 +15,7 @@
 #include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "tests/common/ui/OffscreenScreen.h"
-#include "tests/common/ui/WindowSnapshot.h"
+#include "tests/common/ui/CaseRoutes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,11 +35,6 @@ namespace {
 int Dpi() {
     const int asked = qEnvironmentVariableIntValue("MERVANE_TEST_DPI");
     return asked > 0 ? asked : 96;
-}
-
-QByteArray SourceFile(const char* below) {
-    QFile file(QString(MERVANE_SOURCE_DIR "/tests/") + below);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A text wider than the boxes it goes into: a compressive stress of nine
@@ -90,13 +85,15 @@ void LookAtWindows(QWidget* main, const QString& where, Seen& seen) {
         }
 }
 
-template <class Window, class Options>
-using Held = windowtest::TestedWindow<Window, Options>;
-
-// The first message the window gave, for a failure's text.
-QByteArray Said(const common::RecordingNotifier& notifier) {
-    return notifier.texts.empty() ? QByteArray() : QByteArray::fromStdString(notifier.texts.front());
-}
+using windowtest::BatchRow;
+using windowtest::Held;
+using windowtest::New;
+using windowtest::Opened;
+using windowtest::Pasted;
+using windowtest::Route;
+using windowtest::SavedAndOpened;
+using windowtest::SourceFile;
+using windowtest::Typed;
 
 // The window of the program on show other than `main`.
 QWidget* OtherWindow(const QWidget* main) {
@@ -104,17 +101,6 @@ QWidget* OtherWindow(const QWidget* main) {
         if (top != main && top->isVisible() && !qobject_cast<QMenu*>(top)) return top;
     return nullptr;
 }
-
-// One route a value comes by into the boxes: what the user does, and whether
-// the route brings texts too wide for their boxes. `look` looks at the
-// windows on show in the middle of the route; they are looked at after it
-// too.
-template <class Window, class Options>
-struct Route {
-    const char* name;
-    std::function<void(Held<Window, Options>&, const std::function<void()>& look)> run;
-    bool cuts = true;
-};
 
 template <class Window, class Options>
 void ExpectStartsShown(const char* program, const std::vector<Route<Window, Options>>& routes) {
@@ -125,11 +111,11 @@ void ExpectStartsShown(const char* program, const std::vector<Route<Window, Opti
         (void)windowtest::ShowActive(h.window.get());
         const QString where = QString("%1 at %2 dpi, %3:").arg(program).arg(Dpi()).arg(route.name);
         Seen seen;
-        const auto look = [&] { LookAtWindows(h.window.get(), where, seen); };
+        const auto look = [&](const QString&) { LookAtWindows(h.window.get(), where, seen); };
         route.run(h, look);
         if (QTest::currentTestFailed()) return;
         QApplication::processEvents();
-        look();
+        LookAtWindows(h.window.get(), where, seen);
         windowtest::SaveScreenshot(h.window.get(), QString("box-start-%1-%2-%3").arg(program, route.name).arg(Dpi()));
         windowtest::CloseOtherWindows(h.window.get());
         QVERIFY2(seen.faults.isEmpty(), qPrintable(where + "\n  " + seen.faults.join("\n  ")));
@@ -137,95 +123,12 @@ void ExpectStartsShown(const char* program, const std::vector<Route<Window, Opti
     }
 }
 
-// Types each text over its box and leaves it, as the user does.
-template <class Window, class Options>
-Route<Window, Options> Typed(windowtest::TypedBoxes typed) {
-    return {"typed", [typed](Held<Window, Options>& h, const auto&) {
-                windowtest::TypeBoxes(h.window.get(), typed);
-                QVERIFY2(h.notifier.texts.empty(), Said(h.notifier));
-            }};
-}
-
-// Pastes the long stress over the box `name` and leaves it.
-template <class Window, class Options>
-Route<Window, Options> Pasted(const char* name) {
-    return {"pasted", [name](Held<Window, Options>& h, const auto&) {
-                QApplication::clipboard()->setText(kLongStress);
-                auto* box = h.window->template findChild<QLineEdit*>(name);
-                windowtest::FocusAndSelectAll(box);
-                QTest::keySequence(box, QKeySequence::Paste);
-                QCOMPARE(box->text(), kLongStress);
-                h.window->template findChild<QLineEdit*>("iproj")->setFocus(Qt::MouseFocusReason);
-                QApplication::processEvents();
-                QVERIFY2(h.notifier.texts.empty(), Said(h.notifier));
-            }};
-}
-
-// Opens a case file holding `bytes` under the Open dialog's entry `filter`.
-template <class Window, class Options>
-Route<Window, Options> Opened(const char* name, QByteArray bytes, int filter) {
-    return {name, [name, bytes, filter](Held<Window, Options>& h, const auto&) {
-                QTemporaryDir dir;
-                const QString path = dir.filePath(name);
-                QVERIFY(common::SaveFileAtomic(path.toStdString(), bytes.toStdString()));
-                h.files.Answer(path, filter);
-                windowtest::TriggerAction(h.window.get(), "mnuopen");
-                QVERIFY2(h.window->windowTitle().contains(name), Said(h.notifier));
-            }};
-}
-
-// The long stress typed into the box `name`, the case saved as `file`, New,
-// and the file opened: the current format as the program writes it.
-template <class Window, class Options>
-Route<Window, Options> SavedAndOpened(const char* file, const char* name) {
-    return {file, [file, name](Held<Window, Options>& h, const auto&) {
-                QTemporaryDir dir;
-                const QString path = dir.filePath(file);
-                windowtest::TypeBoxes(h.window.get(), {{name, kLongStress}});
-                h.files.Answer(path);
-                windowtest::TriggerAction(h.window.get(), "mnusaveas");
-                windowtest::TriggerAction(h.window.get(), "mnunew");
-                QVERIFY(h.window->template findChild<QLineEdit*>(name)->text() != kLongStress);
-                h.files.Answer(path);
-                windowtest::TriggerAction(h.window.get(), "mnuopen");
-                QVERIFY2(h.window->windowTitle().contains(file), Said(h.notifier));
-            }};
-}
-
-// New after the long stress was typed: the new case's texts, which fit.
-template <class Window, class Options>
-Route<Window, Options> New(const char* name) {
-    return {"new",
-            [name](Held<Window, Options>& h, const auto&) {
-                windowtest::TypeBoxes(h.window.get(), {{name, kLongStress}});
-                windowtest::TriggerAction(h.window.get(), "mnunew");
-            },
-            false};
-}
-
-// A batch file whose first data row is taken as the case.
-template <class Window, class Options>
-Route<Window, Options> BatchRow(const char* name, QByteArray bytes,
-                                const std::function<void(Held<Window, Options>&)>& open,
-                                const std::function<void(Held<Window, Options>&)>& chooseFirst) {
-    return {name, [name, bytes, open, chooseFirst](Held<Window, Options>& h, const auto&) {
-                QTemporaryDir dir;
-                const QString path = dir.filePath(name);
-                QVERIFY(common::SaveFileAtomic(path.toStdString(), bytes.toStdString()));
-                h.files.Answer(path);
-                open(h);
-                chooseFirst(h);
-                QApplication::processEvents();
-                QVERIFY2(h.notifier.texts.empty(), Said(h.notifier));
-            }};
-}
-
 // Every item of the profile menus `menus`: the dialog it opens is looked at,
 // each of its boxes has digits typed after its own and is left, the dialog
 // is looked at and closed with OK, and opened again and looked at.
 template <class Window, class Options>
 Route<Window, Options> ProfileDialogs(std::vector<const char*> menus) {
-    return {"profile dialogs", [menus](Held<Window, Options>& h, const std::function<void()>& look) {
+    return {"profile dialogs", [menus](Held<Window, Options>& h, const windowtest::Look& look) {
                 QWidget* main = h.window.get();
                 int boxed = 0;
                 for (const char* menuName : menus)
@@ -243,12 +146,12 @@ Route<Window, Options> ProfileDialogs(std::vector<const char*> menus) {
                             windowtest::TypeAndLeave(boxes[i], longer, boxes[(i + 1) % boxes.size()]);
                         }
                         if (!boxes.isEmpty()) boxes.front()->setFocus(Qt::MouseFocusReason);
-                        look();
+                        look(item->text());
                         dialog->findChild<QAbstractButton*>("Command1")->click();
                         QApplication::processEvents();
                         item->trigger();
                         QApplication::processEvents();
-                        look();
+                        look(item->text());
                         windowtest::CloseOtherWindows(main);
                     }
                 QVERIFY(boxed > 0);
@@ -282,8 +185,8 @@ void BoxStartTest::girderProgram() {
     };
     ExpectStartsShown<W, O>(
         "KolbarG",
-        {Typed<W, O>({{"isigx1", kLongStress}, {"il1", "3456.789123"}, {"it", "12.345678"}}), Pasted<W, O>("isigx3"),
-         SavedAndOpened<W, O>("girder.kbrg", "isigx1"),
+        {Typed<W, O>("typed", {{"isigx1", kLongStress}, {"il1", "3456.789123"}, {"it", "12.345678"}}),
+         Pasted<W, O>("isigx3", kLongStress), SavedAndOpened<W, O>("girder.kbrg", "isigx1", kLongStress),
          Opened<W, O>("deck.fg", SourceFile("kolbarg/files/fixtures/case.fg").replace("-80,", "-123.456789,"), 2),
          Opened<W, O>("bottom.qng",
                       SourceFile("kolbarg/files/fixtures/case.qng")
@@ -294,7 +197,7 @@ void BoxStartTest::girderProgram() {
              "decks.fenki",
              SourceFile("kolbarg/ui/fixtures/two-decks.fenki").replace("\t-100\t-100\t", "\t-123.456789\t-100\t"),
              [batch](Held<W, O>& h) { batch(h)->OpenBatch(); }, [batch](Held<W, O>& h) { batch(h)->ChooseRow(1); }),
-         ProfileDialogs<W, O>({"mnugirder", "mnustiffener"}), New<W, O>("isigx1")});
+         ProfileDialogs<W, O>({"mnugirder", "mnustiffener"}), New<W, O>("isigx1", kLongStress)});
 }
 
 void BoxStartTest::stiffenerProgram() {
@@ -302,7 +205,8 @@ void BoxStartTest::stiffenerProgram() {
     using O = kolbars::MainWindowOptions;
     ExpectStartsShown<W, O>(
         "KolbarS",
-        {Typed<W, O>({{"isigx1", kLongStress}, {"il", "3456.789123"}, {"it", "12.345678"}}), Pasted<W, O>("isigx2"),
+        {Typed<W, O>("typed", {{"isigx1", kLongStress}, {"il", "3456.789123"}, {"it", "12.345678"}}),
+         Pasted<W, O>("isigx2", kLongStress),
          Opened<W, O>("full.kbrs",
                       SourceFile("kolbars/files/fixtures/full220.kbrs").replace("\r\n-120\r\n", "\r\n-123.456789\r\n"),
                       1),
@@ -312,7 +216,7 @@ void BoxStartTest::stiffenerProgram() {
              "deck.tolmi", SourceFile("kolbars/ui/fixtures/deck.tolmi").replace("\t-80\t-80\t", "\t-123.456789\t-80\t"),
              [](Held<W, O>& h) { h.window->ShowBatchWindow()->OpenBatchFile(); },
              [](Held<W, O>& h) { h.window->ShowBatchWindow()->ChooseRow(1); }),
-         ProfileDialogs<W, O>({"mnustiff"}), New<W, O>("isigx1")});
+         ProfileDialogs<W, O>({"mnustiff"}), New<W, O>("isigx1", kLongStress)});
 }
 
 void BoxStartTest::plateProgram() {
@@ -323,7 +227,8 @@ void BoxStartTest::plateProgram() {
         "-45.678912\t-45.678912\t-12.345678\t0\r\n";
     ExpectStartsShown<W, O>(
         "Kolbar1",
-        {Typed<W, O>({{"isigx1", kLongStress}, {"ia", "2345.6789"}, {"ib", "1234.56789"}}), Pasted<W, O>("isigx2"),
+        {Typed<W, O>("typed", {{"isigx1", kLongStress}, {"ia", "2345.6789"}, {"ib", "1234.56789"}}),
+         Pasted<W, O>("isigx2", kLongStress),
          Opened<W, O>("field.kbr1",
                       SourceFile("kolbar1/files/fixtures/case.kbr1").replace("\r\n-100\r\n", "\r\n-123.456789\r\n"), 1),
          Opened<W, O>("field.op1",
@@ -333,7 +238,7 @@ void BoxStartTest::plateProgram() {
              "fields.orva1i", "% a field\r\n" + row + "End\r\n",
              [](Held<W, O>& h) { h.window->ShowBatchWindow()->OpenBatchFile(); },
              [](Held<W, O>& h) { h.window->ShowBatchWindow()->ChooseRow(1); }),
-         New<W, O>("isigx1")});
+         New<W, O>("isigx1", kLongStress)});
 }
 
 void BoxStartTest::stripProgram() {
@@ -341,14 +246,14 @@ void BoxStartTest::stripProgram() {
     using O = kolbar2::MainWindowOptions;
     ExpectStartsShown<W, O>(
         "Kolbar2",
-        {Typed<W, O>({{"isigx1", kLongStress}, {"ib", "456.78912"}}), Pasted<W, O>("isigx1"),
+        {Typed<W, O>("typed", {{"isigx1", kLongStress}, {"ib", "456.78912"}}), Pasted<W, O>("isigx1", kLongStress),
          Opened<W, O>("strip.kbr2",
                       SourceFile("kolbar2/files/fixtures/strip.kbr2").replace("\r\n-80.5\r\n", "\r\n-123.456789\r\n"),
                       1),
          Opened<W, O>("strip.op2",
                       SourceFile("kolbar2/files/fixtures/strip.op2").replace("\r\n-50\r\n", "\r\n-123.456789\r\n"), 2),
          Opened<W, O>("strip.qn2", SourceFile("kolbar2/files/fixtures/strip.qn2").replace(",-80", ",-123.456789"), 3),
-         New<W, O>("isigx1")});
+         New<W, O>("isigx1", kLongStress)});
 }
 
 int main(int argc, char** argv) {
