@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/core/CheckedMath.h"
+#include "common/core/FileEnd.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/NumberParse.h"
 #include "common/core/Rounding.h"
@@ -138,7 +139,18 @@ std::string SeqReader::PeekText() {
     const std::size_t pos = pos_;
     const std::size_t fieldStart = fieldStart_;
     const bool unclosed = unclosed_;
-    std::string text = ReadText();
+    const FieldEnd end = fieldEnd_;
+    // A look at the field for a message never refuses it as cut: the read
+    // that takes it does.
+    fieldEnd_ = FieldEnd::DelimiterOrDataEnd;
+    std::string text;
+    try {
+        text = ReadText();
+    } catch (const SeqFieldError&) {
+        fieldEnd_ = end;
+        throw;
+    }
+    fieldEnd_ = end;
     pos_ = pos;
     fieldStart_ = fieldStart;
     unclosed_ = unclosed;
@@ -188,6 +200,20 @@ std::string SeqReader::ReadLine() {
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
     if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
     return Cp1252ToUtf8(line);
+}
+
+std::string GoesOnAfterLastField(int line) {
+    return "line " + std::to_string(line) +
+           ": the file goes on after its last field: a file of another program, or a line added or doubled?";
+}
+
+void RefuseLinesAfter(std::string_view bytes, int read) {
+    const std::vector<std::string> lines = SplitLines(bytes);
+    for (std::size_t i = static_cast<std::size_t>(std::max(read, 0)); i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (std::any_of(line.begin(), line.end(), [](char c) { return !IsBlank(c) && c != '\x1a'; }))
+            throw LineFieldError(static_cast<int>(i) + 1, GoesOnAfterLastField(static_cast<int>(i) + 1));
+    }
 }
 
 LineFieldReader::LineFieldReader(std::string_view bytes)

@@ -51,8 +51,10 @@ std::string NumbersText(int n) { return std::to_string(n) + (n == 1 ? " number" 
 }  // namespace
 
 TableRows::TableRows(const std::string& bytes, int fields, const char* shape, bool nameFirst)
-    // A table is a person's to edit: its last row needs no line end.
-    : in_(bytes, FieldEnd::DelimiterOrDataEnd), fields_(fields), shape_(shape), nameFirst_(nameFirst) {}
+    // Every row ends at a line end, the last one too: a table cut inside its
+    // last number would otherwise give the shorter number (a last row
+    // without its line end is refused as the table may have been cut).
+    : in_(bytes, FieldEnd::Delimiter), fields_(fields), shape_(shape), nameFirst_(nameFirst) {}
 
 void TableRows::BeginRow() {
     read_ = 0;
@@ -68,6 +70,7 @@ void TableRows::RefuseUnlessEndsAtLineEnd() {
     bool whole = true;
     bool nameOpen = false;  // the name's double quote is not closed on its line
     bool shortBeforeName = false;
+    int cutLine = 0;  // the line of a last field without its line end
     try {
         for (int k = 0; k < fields_; ++k) {
             whole = !in_.AtEnd();
@@ -82,7 +85,8 @@ void TableRows::RefuseUnlessEndsAtLineEnd() {
             if (last == rowLine_) ++onFirstLine;
             ++read;
         }
-    } catch (const SeqFieldError&) {
+    } catch (const SeqFieldError& e) {
+        if (e.kind() == SeqFieldError::Kind::Cut) cutLine = in_.FieldLine();
         // A row of a named table that ends at a line end too soon runs on into
         // the next row's name, which no number reads: the fault is the short
         // row's, not that name's. Any other field the row's own reading names.
@@ -92,6 +96,16 @@ void TableRows::RefuseUnlessEndsAtLineEnd() {
     const int next = whole ? in_.NextFieldLine() : 0;
     const std::string before = whole && next == last ? in_.PeekText() : std::string();
     in_.Restore(at);
+    // A row whose file ends inside one of its fields before the last is
+    // named by the fields it holds, as one that ends between two fields.
+    if (cutLine > 0 && read + 1 < fields_)
+        throw TableRowError(TableRead::Status::Truncated, rowLine_,
+                            "the file ends inside the row, after " + std::to_string(read + 1) + " of its " +
+                                std::to_string(fields_) + " fields (a row is " + shape_ + ")");
+    if (cutLine > 0)
+        throw TableRowError(TableRead::Status::Truncated, cutLine,
+                            "the row does not end at a line end, so the table may have been cut inside its last "
+                            "number");
     if (shortBeforeName) {
         const int numbers = read - 1;
         const std::string held = "a name and " + (numbers == 0 ? std::string("no number") : NumbersText(numbers));

@@ -104,6 +104,8 @@ void CaseFiles::Open() {
 }
 
 void CaseFiles::OpenRecent(int entry, const QString& path) {
+    // The entry's path was taken when it was chosen: a save the question
+    // leads to moves the entries, never the file chosen.
     if (!window_.unsaved->MaySetAside()) return;
     const std::string chosen = path.toStdString();
     window_.recent->MoveToTop(entry, chosen, *program_.file);

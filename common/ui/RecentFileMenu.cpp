@@ -111,7 +111,12 @@ void RecentFileMenu::Refresh() {
 
 void RecentFileMenu::MoveToTop(int k, const std::string& path, const std::string& caseFile) {
     if (path == caseFile) return;
-    list_.Chosen(path, k);
+    // The entry may have moved since it was chosen (the save the question
+    // for the case set aside led to pushes the list down): its file is then
+    // found by its path, and one no longer listed comes on top as a new one.
+    const std::vector<std::string> shown = ShownPaths();
+    if (k >= 1 && k <= static_cast<int>(shown.size()) && shown[k - 1] == path) list_.Chosen(path, k);
+    else list_.Opened(path, shown);
     Refresh();
 }
 

@@ -53,7 +53,9 @@ public:
     std::vector<std::string> ShownPaths() const;
     // Entry `k` holding `path` was chosen while the case's file is
     // `caseFile`: the entry goes to the top of the list before its file is
-    // read; the case's own file keeps its place.
+    // read; the case's own file keeps its place. Where entry `k` holds
+    // another path now, `path` moves up from where it stands, or comes on
+    // top as a new file.
     void MoveToTop(int k, const std::string& path, const std::string& caseFile);
     // A file opened by File > Open (against the entries shown) or saved
     // goes into the list, and the entries show the list again.

@@ -10,6 +10,7 @@
 #include "common/core/NotHeldNote.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
+#include "common/core/FileEnd.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -39,6 +40,9 @@ public:
         return Guard([&] { return in_.ReadNumber(); });
     }
     std::string Where(const char* what) const { return "line " + std::to_string(in_.FieldLine()) + " (" + what + ")"; }
+    void End() const {
+        if (!in_.AtEnd()) throw Refused{kNotCompatible, common::GoesOnAfterLastField(in_.NextFieldLine())};
+    }
 
 private:
     template <class F>
@@ -57,13 +61,24 @@ class LineFields : public common::LineFieldReader {
 public:
     using LineFieldReader::LineFieldReader;
     std::string Text(const char* what) {
+        ++read_;
         return Guard([&] { return LineFieldReader::Text(what); });
     }
     double Number(const char* what) {
+        ++read_;
         return Guard([&] { return LineFieldReader::Number(what); });
     }
     std::string Line(const char* what) {
+        ++read_;
         return Guard([&] { return LineFieldReader::Line(what); });
+    }
+    // After the last field of `bytes`, the file read: a line that holds
+    // anything refuses it.
+    void End(std::string_view bytes) {
+        Guard([&] {
+            common::RefuseLinesAfter(bytes, read_);
+            return 0;
+        });
     }
 
 private:
@@ -75,6 +90,7 @@ private:
             throw Refused{kNotCompatible, e.what()};
         }
     }
+    int read_ = 0;  // the lines read
 };
 
 // A value its field cannot hold: the file holds a value out of range.
@@ -141,6 +157,7 @@ FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const comm
             v.gm = ReadSingle(in, "gm");
             v.UF = ReadSingle(in, "UF");
             ReadGeometryAndStresses(in, v);
+            in.End(bytes);
         } else {
             FreeFields in(bytes);
             v.Project = in.Text("Project");
@@ -157,6 +174,7 @@ FileOutcome ParseInputFile(std::string_view bytes, FileFormat format, const comm
                 v.UF = 1.0f;
             }
             ReadGeometryAndStresses(in, v);
+            in.End();
         }
     } catch (const Refused& r) {
         return {false, r.words, r.reason};

@@ -13,6 +13,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
+#include "common/core/FileEnd.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -42,8 +43,11 @@ struct Refused {
     std::string message;
 };
 
+// The lines of the current layout.
+constexpr int kCurrentLines = 12;
+
 // The current layout: one value to a line, a line holding more or fewer is
-// refused with its line.
+// refused with its line, and so is a file that goes on after its last line.
 RawCase ReadCurrentLines(const std::string& bytes) {
     common::LineFieldReader in(bytes);
     RawCase c;
@@ -59,6 +63,7 @@ RawCase ReadCurrentLines(const std::string& bytes) {
     c.t = in.Number("t");
     c.sigxA = in.Number("SigxA");
     c.sigxB = in.Number("SigxB");
+    common::RefuseLinesAfter(bytes, kCurrentLines);
     return c;
 }
 
@@ -90,7 +95,12 @@ RawCase ReadOlderFields(common::SeqReader& in, FileFormat format) {
 RawCase ReadOlderFields(const std::string& bytes, FileFormat format) {
     common::SeqReader in(bytes);
     try {
-        return ReadOlderFields(in, format);
+        RawCase c = ReadOlderFields(in, format);
+        if (!in.AtEnd()) {
+            const int line = in.NextFieldLine();
+            throw common::LineFieldError(line, common::GoesOnAfterLastField(line));
+        }
+        return c;
     } catch (const common::SeqFieldError& e) {
         throw common::LineFieldError(in.FieldLine(), "line " + std::to_string(in.FieldLine()) + ": " + e.what());
     }

@@ -12,6 +12,7 @@
 #include "common/core/ValueText.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/Rounding.h"
+#include "common/core/FileEnd.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/DialogLists.h"
@@ -44,6 +45,10 @@ public:
         Guard(nullptr, [&] { return in_.ReadText(); });
     }
     void SkipNumber() { Number(nullptr); }
+    // After the last field: anything but blanks refuses the file.
+    void End() const {
+        if (!in_.AtEnd()) Bad(common::GoesOnAfterLastField(in_.NextFieldLine()));
+    }
 
     void Int(std::int16_t& v, const char* field = nullptr) {
         const double d = Number(field);
@@ -423,6 +428,7 @@ std::string ParseInputFile(std::string_view bytes, GirderInput& input, const Inp
     std::int16_t version = 0;
     r.Int(version, "the version");
     VisitCurrentFormat(r, next, version);
+    r.End();
     next.LegacyLocalForces = {};
     RefindProfiles(next, tables.profiles, tables.decimalSeparator);
     NotHeld n(tables.decimalSeparator);
@@ -469,6 +475,7 @@ std::string ParseOldInputFile(std::string_view bytes, GirderInput& input, const 
     r.Num(next.Km1Continuous);
     r.Num(next.Km2Sniped);
     r.Num(next.LkSniped);
+    r.End();
     next.StiffenerContinuous = 0;
     next.SafetyFormat = 0;
     next.gm = 1.0f;
@@ -535,6 +542,7 @@ std::string ParseOldestInputFile(std::string_view bytes, GirderInput& input, con
     r.Num(next.Km1Continuous);
     r.Num(next.Km2Sniped);
     r.Num(next.Km2Continuous);
+    r.End();
     next.StiffenerContinuous = 0;
     next.SafetyFormat = 0;
     next.UF = 1;

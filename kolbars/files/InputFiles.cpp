@@ -14,6 +14,7 @@
 #include "common/core/NumberFormat.h"
 #include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
+#include "common/core/FileEnd.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 #include "kolbars/files/FileText.h"
@@ -45,7 +46,18 @@ double Negated(double v) { return v == 0 ? 0.0 : -v; }
 // hold refuses the file with its line.
 class LineReader : public common::LineFieldReader {
 public:
-    using LineFieldReader::LineFieldReader;
+    explicit LineReader(std::string_view bytes) : LineFieldReader(bytes), bytes_(bytes) {}
+    const std::string& Line(const char* field) {
+        ++read_;
+        return LineFieldReader::Line(field);
+    }
+    double Number(const char* field) {
+        ++read_;
+        return LineFieldReader::Number(field);
+    }
+    // After the last field its version holds: a line that holds anything
+    // refuses the file.
+    void End() const { common::RefuseLinesAfter(bytes_, read_); }
     std::int16_t Int16(const char* field) {
         const double v = Number(field);
         return ToInt16Field(v, Where(field));
@@ -58,6 +70,10 @@ public:
         const double v = Number(field);
         return StoredNumber(v);
     }
+
+private:
+    std::string_view bytes_;
+    int read_ = 0;  // the lines read
 };
 
 void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, StiffenerSection& st);
@@ -136,7 +152,7 @@ void ReadCurrentLines(const std::string& bytes, StiffenerInput& in, StiffenerSec
         in.SafetyFormat = 0;
     }
     in.ConsiderShear = version > 169 ? f.Int16("ConsiderShear") : std::int16_t{0};
-    // Lines after the last expected one are ignored.
+    f.End();
 }
 
 // ------------------------------------------------------- .ops and .qns fields
@@ -176,6 +192,10 @@ public:
         return ToSingleField(v, Where());
     }
     StoredNumber Double() { return StoredNumber(Number()); }
+    // After the last field: anything but blanks refuses the file.
+    void End() const {
+        if (!in_.AtEnd()) throw InputFileError{common::GoesOnAfterLastField(in_.NextFieldLine())};
+    }
 
 private:
     void Next() { ++field_; }
@@ -249,6 +269,7 @@ void ReadOlder(const std::string& bytes, StiffenerInput& in, StiffenerSection& s
     in.Km1Continuous = f.Double();          // 44
     in.Km2Sniped = f.Single();              // 45
     const double lksFraction = f.Number();  // 46: a fraction of the span
+    f.End();
     in.lkc = StoredNumber(in.l.Value() * lkcFraction);
     in.lks = StoredNumber(in.l.Value() * lksFraction);
     if (!std::isfinite(in.lkc.Value()) || !std::isfinite(in.lks.Value()))
@@ -286,6 +307,7 @@ void ReadOldest(const std::string& bytes, StiffenerInput& in, StiffenerSection& 
     in.Km1Continuous = f.Double();       // 42
     in.Km2Sniped = f.Single();           // 43
     in.Km2Continuous = f.Single();       // 44
+    f.End();
     in.UF = 1.0f;
     in.SafetyFormat = 0;
 }

@@ -156,6 +156,11 @@ TEST(Materials, BadFilesFailWithLineAndReasonAndLeaveTheTableAsItWas) {
          TableRead::Status::BadRow, 1,
          "/x/DNVmat.dat, line 2: the double quote of the name is not closed on this line, so the row holds a name "
          "and no number where a row has 13 (a row is a name and 13 numbers and ends at a line end)"},
+        // The user's grade cut inside its last number: 23 for 235.
+        {"last row cut inside its last number", kGradeA + kUser.substr(0, kUser.size() - 3),
+         TableRead::Status::Truncated, 1,
+         "/x/DNVmat.dat, line 2: the row does not end at a line end, so the table may have been cut inside "
+         "its last number"},
         {"word for a number", "\"B\",355,16,345,forty,335,63,325,80,315,100,295,150,285\r\n",
          TableRead::Status::NotANumber, 0, "/x/DNVmat.dat, line 1: the thickness limit t2 \"forty\" is not a number"},
         {"decimal comma", "\"B\",355,16,345,40,335,63,325,80,315,100,295,150,285,5\r\n" + kUser,

@@ -35,7 +35,7 @@ void ExpectKept(const Table& t, const char* what) {
 TEST(ProfileTables, FiveNumbersOnOneLineOrOnePerLineReadTheSameRow) {
     const std::string layouts[] = {
         "200,10,28,8,2566\r\n",
-        "200 10 28 8 2566",
+        "200 10 28 8 2566\r\n",
         "200\r\n10\r\n28\r\n8\r\n2566\r\n",
         "200, 10\r\n28 ,8,\r\n2566\r\n\r\n",
     };
@@ -152,6 +152,14 @@ TEST(ProfileTables, BadRowsFailWithLineAndReasonAndLeaveTheTableAsItWas) {
     const Case cases[] = {
         {"row cut short", bulb, "200,10,28,8,2566\r\n220,11,31\r\n", TableRead::Status::Truncated, 1,
          "/x/p.dat, line 2: the file ends inside the row, after 3 of its 5 fields (a row is 5 numbers)"},
+        // Cut inside its last number, the row would read as L 400x100x13x1.
+        {"last row cut inside its last number", flanged, "150,90,9,9\r\n400,100,13,1", TableRead::Status::Truncated, 1,
+         "/x/p.dat, line 2: the row does not end at a line end, so the table may have been cut inside "
+         "its last number"},
+        {"last row of one field a line without its line end", flat, "60\r\n6\r\n80\r\n8", TableRead::Status::Truncated,
+         1,
+         "/x/p.dat, line 4: the row does not end at a line end, so the table may have been cut inside "
+         "its last number"},
         {"unit after a number", bulb, "200,10,28,8,2566mm\r\n", TableRead::Status::NotANumber, 0,
          "/x/p.dat, line 1: the area As \"2566mm\" is not a number"},
         {"decimal comma", bulb, "200,10,28,8,2566\r\n220,11,31,9,3120,5\r\n", TableRead::Status::BadRow, 1,

@@ -8,6 +8,7 @@
 
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/FileEnd.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
 
@@ -60,7 +61,7 @@ TEST(SeqReader, QuotedAndPlainTextFields) {
 TEST(SeqReader, OneNumberPerLineAndFivePerLineReadAlike) {
     const double expected[] = {100, 6, 14.5, 3.5, 810, 120, 6.5, 16.5, 4, 1030, 140, 7, 19.5, 4.5, 1200};
     for (const char* name : {"five_per_line.dat", "one_per_line.dat"}) {
-        SeqReader in(Fixture(name), common::FieldEnd::DelimiterOrDataEnd);  // a table's last row needs no line end
+        SeqReader in(Fixture(name), common::FieldEnd::DelimiterOrDataEnd);  // data that ends without a line end
         for (double v : expected) EXPECT_EQ(in.ReadNumber(), v) << name;
         EXPECT_TRUE(in.AtEnd()) << name;
         EXPECT_EQ(ErrorKind([&] { in.ReadNumber(); }), kPastEnd) << name;
@@ -201,20 +202,29 @@ TEST(LineFieldReader, EachLineHoldsOneValue) {
 
 // The last line read must end with its line end: a file cut inside it is
 // refused with that line; a file cut at a line end, between CR and LF
-// included, gives whole values.
-TEST(LineFieldReader, AFileThatEndsInsideItsLastLineIsRefused) {
-    const auto read = [](const char* bytes) {
+// included, gives whole values. A line after the last field that holds
+// anything but blanks refuses the file with that line; blank lines and an
+// end-of-file mark are its end.
+TEST(LineFieldReader, AFileThatEndsInsideItsLastLineOrGoesOnIsRefused) {
+    const auto read = [](const std::string& bytes) {
         common::LineFieldReader in(bytes);
         try {
             in.Line("Project");
-            return common::GeneralText(in.Number("SigxB"));
+            const double v = in.Number("SigxB");
+            common::RefuseLinesAfter(bytes, 2);
+            return common::GeneralText(v);
         } catch (const common::LineFieldError& e) {
             return std::to_string(e.line()) + " " + e.what();
         }
     };
+    const std::string goesOn =
+        ": the file goes on after its last field: a file of another program, or a line added or doubled?";
     EXPECT_EQ(read("Deck\r\n-30\r\n"), "-30");
     EXPECT_EQ(read("Deck\r\n-30\r"), "-30");
-    EXPECT_EQ(read("Deck\r\n-30\r\nmore"), "-30");  // lines after the last read count for nothing
+    EXPECT_EQ(read("Deck\r\n-30\r\n\r\n \t\r\n\x1a"), "-30");
+    EXPECT_EQ(read("Deck\r\n-30\r\nmore"), "3 line 3" + goesOn);
+    EXPECT_EQ(read("Deck\r\n-30\r\n-30\r\n"), "3 line 3" + goesOn);
+    EXPECT_EQ(read("Deck\r\n-30\r\n\r\n  \r\n\tx\r\n"), "5 line 5" + goesOn);
     EXPECT_EQ(read("Deck\r\n-3"),
               "2 the file ends inside line 2 (SigxB), after \"-3\", before its line end: the value may be cut short");
     EXPECT_EQ(read("Deck\r\n"), "2 the file ends at line 1, before SigxB");

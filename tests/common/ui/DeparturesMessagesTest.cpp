@@ -438,7 +438,15 @@ std::string ShippedMaterialLines(const std::string& beforeTheLast) {
 
 template <class P>
 std::vector<Quote> MaterialGradeQuotes() {
-    return {{"Error in databasefile: .../DNVmat.dat, line 15: the last grade \"S460M\" is not the user's own grade: "
+    return {Same("the row does not end at a line end",
+                 [] {
+                     // The shipped table cut inside its last number: 23 for 235.
+                     QFile file(QString(MERVANE_DATA_DIR "/DNVmat.dat"));
+                     if (!file.open(QIODevice::ReadOnly)) return std::string("no DNVmat.dat");
+                     const std::string bytes = file.readAll().toStdString();
+                     return P(false, false, {"DNVmat.dat", bytes.substr(0, bytes.size() - 3)}).Said();
+                 }),
+            {"Error in databasefile: .../DNVmat.dat, line 15: the last grade \"S460M\" is not the user's own grade: "
              "the table ends with \"User defined\", the grade whose yield stress is typed",
              "DNVmat.dat, line 15: the last grade \"S460M\" is not the user's own grade: the table ends with \"User "
              "defined\", the grade whose yield stress is typed",
@@ -525,6 +533,18 @@ Quote CutFileQuote(const QString& caseName, std::size_t cut, const std::string& 
         P p;
         const std::string whole = bytes(p.window->State());
         return p.Opened(caseName, whole.substr(0, whole.size() - cut));
+    });
+}
+
+// The new case's file (`bytes` of the window's state) opened with a line
+// after its last one: refused, the file going on after its last field.
+inline constexpr const char* kGoesOn =
+    "the file goes on after its last field: a file of another program, or a line added or doubled?";
+template <class P, class Bytes>
+Quote GoesOnQuote(const QString& caseName, Bytes bytes) {
+    return Same(kGoesOn, [=] {
+        P p;
+        return p.Opened(caseName, bytes(p.window->State()) + "1\r\n");
     });
 }
 
@@ -769,6 +789,8 @@ private slots:
         for (Quote& q : Utf16Quotes<G>("case.kbrg")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<G>("case.kbrg", 2, "before the line end that ends the field: it may be cut short",
                                          [](const auto& state) { return kolbarg::InputFileBytes(state.Input); }));
+        quotes.push_back(
+            GoesOnQuote<G>("case.kbrg", [](const auto& state) { return kolbarg::InputFileBytes(state.Input); }));
         // A Fenk file with Lp below L1 + L2 and Lg below 2 s: one check
         // corrects both.
         for (const char* warning :
@@ -1576,6 +1598,9 @@ private slots:
         quotes.push_back(CutFileQuote<S>(
             "case.kbrs", 2, "before its line end: the value may be cut short",
             [](const auto& state) { return kolbars::InputFileBytes(state.Input, state.CurrentStiffener); }));
+        quotes.push_back(GoesOnQuote<S>("case.kbrs", [](const auto& state) {
+            return kolbars::InputFileBytes(state.Input, state.CurrentStiffener);
+        }));
         for (Quote& q : RefusedProfileTableQuotes<S>(
                  "case.kbrs",
                  std::string("the profile BF 200x10.0 of the file cannot be looked up: the bulb-flat table was not "
@@ -1707,6 +1732,8 @@ private slots:
         for (Quote& q : Utf16Quotes<P>("case.kbr1")) quotes.push_back(std::move(q));
         quotes.push_back(CutFileQuote<P>("case.kbr1", 2, "before its line end: the value may be cut short",
                                          [](const auto& state) { return kolbar1::InputFileBytes(state.Input); }));
+        quotes.push_back(
+            GoesOnQuote<P>("case.kbr1", [](const auto& state) { return kolbar1::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : PlateQuotes()) quotes.push_back(std::move(q));
         for (Quote& q : RefusedSaveQuotes<P>("case.kbr1")) quotes.push_back(std::move(q));
@@ -1775,6 +1802,8 @@ private slots:
             "case.kbr2", 3,
             "the file ends inside line 12 (SigxB), after \"-3\", before its line end: the value may be cut short",
             [](const auto& state) { return kolbar2::InputFileBytes(state.Input); }));
+        quotes.push_back(
+            GoesOnQuote<P>("case.kbr2", [](const auto& state) { return kolbar2::InputFileBytes(state.Input); }));
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : StripQuotes()) quotes.push_back(std::move(q));
         for (Quote& q : RefusedSaveQuotes<P>("case.kbr2")) quotes.push_back(std::move(q));

@@ -99,6 +99,7 @@ private slots:
     void valueAgainstItsRuleLeavesNoVerdict();
     void valueAgainstItsRuleReadFromAFileLeavesNoVerdict();
     void valueAgainstItsRuleReadFromAnOlderFormatLeavesNoVerdict();
+    void fileThatGoesOnAfterItsLastFieldIsRefused();
     void valueAgainstItsRuleInABatchRowLeavesNoVerdict();
     void refusedBoxOnATabPageIsNamedAndShown();
     void refusedValueNeverKeepsTheProgramOpen();
@@ -891,6 +892,156 @@ void EveryProgramWindowTest::valueAgainstItsRuleReadFromAnOlderFormatLeavesNoVer
         const ShownChecks left = p.checks(window);
         QVERIFY2(left.verdicts.isEmpty(), what + " left: " + left.verdicts.join(' ').toUtf8());
         QVERIFY2(left.notEvaluated.contains(f.refusal), what + " left: " + left.notEvaluated.toUtf8());
+    }
+}
+
+namespace {
+
+// A case file of a program's format, as the program writes it (the current
+// one) or as its fixture holds it (the older ones), with the lines it holds
+// (counted by hand).
+struct FormatFile {
+    int program;       // in kPrograms
+    const char* file;  // of tests/, or the extension of the current format
+    int filter;        // the entry of the Open dialog's list
+    int lines;
+    std::map<int, std::string> more;  // fields of the fixture changed for the shipped tables
+};
+
+// The bytes of `f`: its fixture, or the new case of its program.
+std::string FormatBytes(const FormatFile& f) {
+    if (f.filter == 1) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = kPrograms[f.program].make(notifier, settings);
+        return CaseFile(window.get()).first;
+    }
+    const auto fixture = common::ReadFileBytes(std::string(MERVANE_TEST_DIR "/../../") + f.file);
+    return fixture ? filetest::WithFields(*fixture, f.more) : std::string();
+}
+
+// What the window of `program` says opening `bytes` saved as `name`, chosen
+// in the Open dialog's entry `filter`, every message joined; `opened` tells
+// whether the case is the file's now, `kept` whether the case is the one
+// before.
+struct OpenOutcome {
+    std::string said;
+    bool opened = false, kept = false;
+};
+OpenOutcome OpenBytes(int program, const std::string& bytes, const QString& name, int filter,
+                      const QTemporaryDir& dir) {
+    const QString path = dir.filePath(name);
+    OpenOutcome out;
+    if (!common::SaveFileAtomic(path.toStdString(), bytes)) return out;
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    common::ScriptedFileChooser files;
+    const auto window = MakeOpening(kPrograms[program], notifier, settings, files);
+    const std::string before = CaseFile(window.get()).first;
+    const QString title = window->windowTitle();
+    files.Answer(path, filter);
+    windowtest::TriggerAction(window.get(), "mnuopen");
+    for (const std::string& text : notifier.texts) out.said += text + "|";
+    out.opened = window->windowTitle().contains(path);
+    out.kept = window->windowTitle() == title && CaseFile(window.get()).first == before;
+    return out;
+}
+
+}  // namespace
+
+// A case file that goes on after its last field is refused, naming the first
+// line past its end, in every format of the four programs, and the case shown
+// stays: a line added or doubled would otherwise shift no value and be
+// dropped at the next save, or shift every value after it. Blank lines and
+// an end-of-file mark after the last field are its end. A file of another
+// program (Kolbar1, Kolbar2 and KolbarS write version 220 on their first
+// line, KolbarG 221) is refused too,
+// where the lines of the one format run on past those of the other, or end
+// before them.
+void EveryProgramWindowTest::fileThatGoesOnAfterItsLastFieldIsRefused() {
+    QTemporaryDir dir;
+    const std::string goesOn =
+        ": the file goes on after its last field: a file of another program, or a line added or doubled?";
+    const std::vector<FormatFile> formats = {
+        {0, "kbrg", 1, 57, {}},
+        {0, "kolbarg/files/fixtures/case.fg", 2, 6, {}},
+        {0, "kolbarg/files/fixtures/case.qng", 3, 4, {{16, "3"}}},
+        {1, "kbrs", 1, 49, {}},
+        {1, "kolbars/files/fixtures/case.ops", 2, 5, {}},
+        {1, "kolbars/files/fixtures/case.qns", 3, 5, {}},
+        {2, "kbr1", 1, 17, {}},
+        {2, "kolbar1/files/fixtures/case.op1", 2, 15, {}},
+        {2, "kolbar1/files/fixtures/case.qn1", 3, 8, {}},
+        {3, "kbr2", 1, 12, {}},
+        {3, "kolbar2/files/fixtures/strip.op2", 2, 10, {}},
+        {3, "kolbar2/files/fixtures/strip.qn2", 3, 2, {}},
+    };
+    for (const FormatFile& f : formats) {
+        const std::string bytes = FormatBytes(f);
+        const QString name = QFileInfo(f.file).fileName();
+        const QString file = f.filter == 1 ? "case." + name : name;
+        const QByteArray what = QByteArray(kPrograms[f.program].name) + " " + f.file;
+        QVERIFY2(!bytes.empty() && bytes.ends_with("\r\n"), what);
+        QCOMPARE(static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')), f.lines);
+        const OpenOutcome whole = OpenBytes(f.program, bytes + "\r\n  \r\n\t\r\n\x1a", file, f.filter, dir);
+        QVERIFY2(whole.opened && whole.said.find("goes on") == std::string::npos, what + ": " + whole.said.c_str());
+        struct More {
+            std::string after;
+            int line;  // of the first line past the end
+        };
+        for (const More& more :
+             {More{"1\r\n", f.lines + 1}, More{"\r\n\r\nDeck\r\n", f.lines + 3}, More{"0", f.lines + 1}}) {
+            const OpenOutcome refused = OpenBytes(f.program, bytes + more.after, file, f.filter, dir);
+            const std::string said = "line " + std::to_string(more.line) + goesOn;
+            QVERIFY2(refused.kept && refused.said.find(said) != std::string::npos,
+                     what + " + " + more.after.c_str() + ": " + refused.said.c_str());
+        }
+    }
+    // A line doubled: the KolbarG case with ConsiderShear on line 56 twice,
+    // the KolbarS case with lks on line 25 twice.
+    const auto doubled = [](std::string bytes, int line) {
+        std::size_t at = 0;
+        for (int k = 1; k < line; ++k) at = bytes.find('\n', at) + 1;
+        const std::size_t end = bytes.find('\n', at) + 1;
+        return bytes.insert(at, bytes.substr(at, end - at));
+    };
+    for (const auto& [format, line] : {std::pair{formats[0], 56}, std::pair{formats[3], 25}}) {
+        const OpenOutcome refused =
+            OpenBytes(format.program, doubled(FormatBytes(format), line), "doubled." + QString(format.file), 1, dir);
+        const std::string said = "line " + std::to_string(format.lines + 1) + goesOn;
+        QVERIFY2(refused.kept && refused.said.find(said) != std::string::npos, refused.said.c_str());
+    }
+    // The current file of each program opened in each other one: refused
+    // where its lines run on past the reader's last, at the line after it;
+    // where they end before the reader's last field; or at the first line
+    // whose value its field cannot hold (E, 210000, where a whole-number
+    // field of the girder or stiffener programs stands), or at the version
+    // KolbarS does not read (KolbarG's 221).
+    struct Other {
+        int reader, writer;
+        std::string said;
+    };
+    const std::vector<Other> others = {
+        {0, 1, "line 21: "},
+        {0, 2, "line 6: "},
+        {0, 3, "line 6: "},
+        {1, 0, "format version 221 is not one this program reads"},
+        {1, 2, "line 6 ("},
+        {1, 3, "line 6 ("},
+        {2, 0, "line 18" + goesOn},
+        {2, 1, "line 18" + goesOn},
+        {2, 3, "the file ends at line 12"},
+        {3, 0, "line 13" + goesOn},
+        {3, 1, "line 13" + goesOn},
+        {3, 2, "line 13" + goesOn},
+    };
+    const int current[] = {0, 3, 6, 9};  // the current format of each program in `formats`
+    for (const Other& o : others) {
+        const FormatFile& writer = formats[static_cast<std::size_t>(current[o.writer])];
+        const QString name = QString("other.") + writer.file;
+        const OpenOutcome refused = OpenBytes(o.reader, FormatBytes(writer), name, 1, dir);
+        QVERIFY2(refused.kept && refused.said.find(o.said) != std::string::npos,
+                 QByteArray(kPrograms[o.reader].name) + " opening " + writer.file + ": " + refused.said.c_str());
     }
 }
 

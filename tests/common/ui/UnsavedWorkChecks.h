@@ -94,6 +94,7 @@ public:
             if (QTest::currentTestFailed()) return;
         }
         SaveOfANewCaseCancelled();
+        RecentFileChosenBeforeASave();
         ClosedWhileTyping();
         LogoutWithoutLeaveToAsk();
     }
@@ -295,6 +296,46 @@ private:
         QCOMPARE(scene->files.saved.size(), std::size_t(1));
         QVERIFY(scene->window->isVisible());
         QCOMPARE(Box(*scene)->text(), program_.changed);
+    }
+
+    // A recent file chosen for a new case that is saved first: the save
+    // pushes the list down, and the file chosen is the one read and put on
+    // top, each file listed once. Cases g1 to g4, saved in that order, list
+    // [g4, g3, g2, g1]; entry 3 is g2. Saving the new case as sb lists
+    // [sb, g4, g3, g2] (g1 drops off); g2 then moves up from the fourth
+    // place: [g2, sb, g4, g3].
+    void RecentFileChosenBeforeASave() {
+        auto scene = Start();
+        QVERIFY(scene);
+        auto* project = scene->window->template findChild<QLineEdit*>("iproj");
+        const auto path = [&](const QString& name) { return scene->dir.filePath(name + "." + program_.extension); };
+        for (const QString name : {"g1", "g2", "g3", "g4"}) {
+            TypeAndLeave(project, name, Box(*scene));
+            scene->files.Answer(path(name));
+            Trigger(*scene, "mnusaveas");
+        }
+        auto* recent = scene->window->template findChild<common::RecentFileMenu*>();
+        QVERIFY(recent);
+        const auto listed = [&](std::initializer_list<const char*> names) {
+            std::vector<std::string> paths;
+            for (const char* name : names) paths.push_back(path(name).toStdString());
+            return paths;
+        };
+        QCOMPARE(recent->List().Entries(), listed({"g4", "g3", "g2", "g1"}));
+        Trigger(*scene, "mnunew");
+        TypeAndLeave(project, "sb", Box(*scene));
+        BoxAnswerer user;
+        user.answers << QMessageBox::Save;
+        scene->files.Answer(path("sb"));
+        QVERIFY(recent->Entry(3)->isVisible());
+        recent->Entry(3)->trigger();
+        QApplication::processEvents();
+        QCOMPARE(user.questions.size(), 1);
+        QVERIFY2(user.warnings.isEmpty(), qPrintable(user.warnings.join("|")));
+        QCOMPARE(project->text(), QString("g2"));
+        QCOMPARE(recent->List().Entries(), listed({"g2", "sb", "g4", "g3"}));
+        QCOMPARE(recent->ShownPaths(), listed({"g2", "sb", "g4", "g3"}));
+        QVERIFY(FileBytes(path("sb")).contains("sb"));
     }
 
     // A value typed into a box that the user has not left yet counts: closing

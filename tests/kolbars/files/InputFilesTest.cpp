@@ -160,12 +160,22 @@ TEST_F(InputFiles, VersionDecidesWhichLinesExist) {
     }
 }
 
-TEST_F(InputFiles, TrailingLinesAfterTheLastFieldAreIgnored) {
-    const auto path = dir / "longer.kbrs";
-    WriteBytes(path, FileOfVersion(190) + "anything\r\nmore\r\n");
-    const auto out = OpenInputFile(path, FileFormat::Current, state);
-    ASSERT_TRUE(out.ok) << out.detail;
-    EXPECT_EQ(state.Input.ConsiderShear, 1);
+// A file of any version that goes on after the last line its version holds
+// is refused, naming the line after it; the case stays as it was.
+TEST_F(InputFiles, LinesAfterTheLastOfItsVersionRefuseTheFile) {
+    const std::pair<int, int> versions[] = {{220, 50}, {190, 47}, {169, 46}, {149, 44}};
+    for (const auto& [version, line] : versions) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        const auto path = dir / "longer.kbrs";
+        WriteBytes(path, FileOfVersion(version) + "anything\r\nmore\r\n");
+        StiffenerState s = state;
+        const auto out = OpenInputFile(path, FileFormat::Current, s);
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.detail, "line " + std::to_string(line) +
+                                  ": the file goes on after its last field: a file of another program, or a line "
+                                  "added or doubled?");
+        EXPECT_EQ(CaseBytes(s), CaseBytes(state));
+    }
 }
 
 // Rolled-L table of three rows, rows 0 and 2 alike in H, B and tw and not in tf.
