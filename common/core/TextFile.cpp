@@ -408,10 +408,24 @@ SaveEnd SaveFileStoppable(const std::filesystem::path& path, std::string_view by
         drop();
         return SaveEnd::Stopped;
     }
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && SyncToDisk(f);
-    const int writeErrno = errno;
-    if (!written) {
+    // The bytes go in pieces, each its own write to the file, and a stop is
+    // looked at between them: on a slow folder a large file is stopped
+    // within one piece's write, not once the whole has gone.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    for (std::size_t at = 0; at < bytes.size(); at += kSavePieceBytes) {
+        const std::size_t piece = std::min(kSavePieceBytes, bytes.size() - at);
+        if (std::fwrite(bytes.data() + at, 1, piece, f) != piece) {
+            const int writeErrno = errno;
+            drop();
+            return fail("cannot write " + target.string() + ": " + std::strerror(writeErrno));
+        }
+        if (stopped()) {
+            drop();
+            return SaveEnd::Stopped;
+        }
+    }
+    if (std::fflush(f) != 0 || !SyncToDisk(f)) {
+        const int writeErrno = errno;
         drop();
         return fail("cannot write " + target.string() + ": " + std::strerror(writeErrno));
     }

@@ -190,11 +190,15 @@ std::string FileMessage(std::string_view words, const std::string& path, std::st
 // English, for the caller's own message).
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+// A save writes its bytes in pieces of this size, a stop looked at between them.
+inline constexpr std::size_t kSavePieceBytes = 64 * 1024;
+
 // How a save that can be stopped ended.
 enum class SaveEnd { Saved, Failed, Stopped };
 // SaveFileAtomic for a save the user may stop while it runs (on a slow
 // folder): `stop`, set from another thread, is looked at before each step
-// that takes its time, up to the last before the file is replaced: the
+// that takes its time (between the pieces of the temporary file's bytes
+// too), up to the last before the file is replaced: the
 // rename of the temporary file, or the first write of a file written in
 // place. A save stopped there ends as Stopped with the file (or its absence)
 // as it was and no temporary file left; once the file is being replaced the

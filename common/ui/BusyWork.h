@@ -53,7 +53,8 @@ private:
 // afterwards is written while the windows still paint, the dialog saying
 // so ("Writing rows.fenko") and shown once the run with its write has
 // taken longer than the moment; Cancel stops the write until the file is
-// replaced.
+// replaced. A stopped run's dialog stays, saying that it stops, until the
+// work has ended: no window takes input before.
 class RowProgressDialog final : public RowProgress {
 public:
     // `verb` names what is done to each row ("Reading", "Checking").
@@ -69,8 +70,13 @@ public:
     QProgressDialog* Shown() const;
 
     static constexpr int kShowAfterMs = 600;
+    // What the dialog says once the user has stopped the work, until it has ended.
+    static constexpr const char* kStopping = "Stopping...";
 
 private:
+    // Cancel (or Escape, or the close button) pressed: the work is to stop.
+    void AskStop();
+    bool StopAsked() const;
     // Once the dialog shows: the busy cursor, with which Cancel can be pressed.
     void NoteShown();
     FileWork work_;
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
     QElapsedTimer sinceUpdate_;
     bool shown_ = false;
+    bool stopAsked_ = false;
 };
 
 }  // namespace common

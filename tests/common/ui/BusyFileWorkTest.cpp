@@ -8,6 +8,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/TextFile.h"
+#include "common/ui/BusyWork.h"
 #include "common/ui/RecentFileMenu.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -343,6 +346,92 @@ private slots:
             }
             QVERIFY2(scene.notes.texts.empty(), where);
         }
+    }
+
+    // Escape while the results file is written on a slow folder: the
+    // dialog stays, saying that it stops, until the write has stopped, and
+    // meanwhile the main window takes no typing; the results file before
+    // stays byte for byte, and no temporary file is left.
+    void aStoppedWriteHoldsTheWindowsUntilItHasEnded() {
+        slowtest::SlowFolder* slow = slowtest::SlowFolder::Installed();
+        if (!slow) QSKIP("no seccomp filter can be installed here");
+        for (const Program& p : kPrograms) {
+            if (!p.database) continue;
+            const QByteArray where = p.batchExtension.toUtf8();
+            BatchScene scene(p);
+            QVERIFY2(scene.batch, where);
+            QLineEdit* box = nullptr;
+            for (auto* b : scene.window->findChildren<QLineEdit*>())
+                if (b->isVisible() && b->isEnabled() && !b->isReadOnly()) {
+                    box = b;
+                    break;
+                }
+            QVERIFY2(box, where);
+            scene.window->activateWindow();
+            box->setFocus(Qt::OtherFocusReason);
+            const QString typed = box->text();
+            const std::string before = "results of an earlier run\r\n";
+            QVERIFY(common::SaveFileAtomic(scene.resultPath.toStdString(), before));
+            QStringList labels;  // what the dialog said once stopped, as long as it stayed
+            bool escaped = false;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* progress = scene.batch->findChild<QProgressDialog*>("rowprogress");
+                if (!progress || !progress->isVisible()) return;
+                if (!escaped) {
+                    if (!progress->labelText().startsWith("Writing")) return;
+                    QTest::keyClick(progress->windowHandle(), Qt::Key_Escape);
+                    escaped = true;
+                    return;
+                }
+                labels << progress->labelText();
+                QTest::keyClick(scene.window->windowHandle(), Qt::Key_7);
+            });
+            look.start(20);
+            // The dialog shows while the temporary file's bytes are written.
+            slow->Slow(scene.dir.path().toStdString(), std::chrono::milliseconds(500));
+            Run(scene.batch, "mnufilesave");
+            slow->Slow({}, {});
+            look.stop();
+            QVERIFY2(escaped, where);
+            QVERIFY2(!labels.isEmpty(), where);
+            QCOMPARE(labels.last(), QString(common::RowProgressDialog::kStopping));
+            QCOMPARE(box->text(), typed);
+            QCOMPARE(*common::ReadFileBytes(scene.resultPath.toStdString()), before);
+            QCOMPARE(QDir(scene.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+            QVERIFY2(!scene.batch->findChild<QProgressDialog*>("rowprogress"), where);
+        }
+    }
+
+    // A large file on a share that takes its bytes at a pace (each 64 KiB a
+    // fifth of a second): a stop ends the save within one piece, not once
+    // the whole file has gone, and leaves the old file and no temporary.
+    void aSlowSaveStopsBetweenItsPieces() {
+        slowtest::SlowFolder* slow = slowtest::SlowFolder::Installed();
+        if (!slow) QSKIP("no seccomp filter can be installed here");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string file = dir.filePath("rows.fenko").toStdString();
+        const std::string before = "results of an earlier run\r\n";
+        QVERIFY(common::SaveFileAtomic(file, before));
+        // 40 pieces: some eight seconds in one write.
+        const std::string bytes(40 * common::kSavePieceBytes, 'x');
+        slow->Slow(dir.path().toStdString(), std::chrono::milliseconds(200), common::kSavePieceBytes);
+        std::atomic<bool> stop{false};
+        QElapsedTimer sinceStop;
+        std::thread stopper([&] {
+            while (slow->Delayed() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            sinceStop.start();
+            stop = true;
+        });
+        const common::SaveEnd end = common::SaveFileStoppable(file, bytes, stop);
+        const qint64 took = sinceStop.elapsed();
+        stopper.join();
+        slow->Slow({}, {});
+        QCOMPARE(end, common::SaveEnd::Stopped);
+        QVERIFY2(took < 1000, QByteArray::number(took));
+        QCOMPARE(*common::ReadFileBytes(file), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rows.fenko"});
     }
 };
 
