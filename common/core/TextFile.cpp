@@ -2,6 +2,7 @@
 
 #include "common/core/CharacterNames.h"
 #include "common/core/Notifier.h"
+#include "common/core/RowProgress.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +73,21 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return out.str();
 }
 
+namespace {
+InputFileRead ReadInputFileHere(const std::filesystem::path& path, std::uintmax_t limit, Writers writers,
+                                bool keepUtf8);
+}  // namespace
+
 InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit, Writers writers, bool keepUtf8) {
+    InputFileRead read;
+    FileCallsWork("Reading " + path.filename().string(),
+                  [&] { read = ReadInputFileHere(path, limit, writers, keepUtf8); });
+    return read;
+}
+
+namespace {
+InputFileRead ReadInputFileHere(const std::filesystem::path& path, std::uintmax_t limit, Writers writers,
+                                bool keepUtf8) {
     namespace fs = std::filesystem;
     InputFileRead r;
     auto refuse = [&r](InputFileRead::Status status, std::string why) {
@@ -139,6 +154,7 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
     r.bytes = std::move(bytes);
     return r;
 }
+}  // namespace
 
 std::string ShortText(std::string_view utf8, std::size_t maxChars) {
     std::string out;
@@ -338,6 +354,7 @@ bool WriteInPlace(const std::filesystem::path& target, std::string_view bytes, s
 }  // namespace
 
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    if (FileCallsThrough::Current()) return SaveRunFile(FileCallsThrough::Current(), path, bytes, error);
     static const std::atomic<bool> never{false};
     return SaveFileStoppable(path, bytes, never, error) == SaveEnd::Saved;
 }

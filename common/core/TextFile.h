@@ -103,7 +103,9 @@ enum class Writers {
 // in UTF-16 (its byte-order mark FF FE or FE FF, or without one its zero
 // bytes) with `kUtf16Refusal`. A UTF-8 file's text is given as Windows-1252
 // bytes unless `keepUtf8`: a character that has no Windows-1252 form then
-// refuses the file, as such a reader could not keep it.
+// refuses the file, as such a reader could not keep it. Under a
+// FileCallsThrough the file is read through it (RowRunCancelled where the
+// user stopped the read).
 InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit,
                             Writers writers = Writers::Programs, bool keepUtf8 = false);
 
@@ -187,7 +189,8 @@ std::string FileMessage(std::string_view words, const std::string& path, std::st
 // process may not write (read-only) is not replaced. Returns false on
 // failure, with any old file untouched (but for an in-place write that
 // failed part-way) and no temporary file left; `error` then says why (in
-// English, for the caller's own message).
+// English, for the caller's own message). Under a FileCallsThrough the save
+// goes through it as SaveRunFile (RowRunCancelled where the user stopped it).
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // A save writes its bytes in pieces of this size, a stop looked at between them.

@@ -86,9 +86,9 @@ bool RowProgressDialog::Rows(int done, int total) {
     return !StopAsked();
 }
 
-void RowProgressDialog::Writing(const std::string& name,
-                                const std::function<void(const std::atomic<bool>& stop)>& write) {
-    if (!StopAsked()) dialog_->setLabelText(QStringLiteral("Writing %1").arg(QString::fromStdString(name)));
+void RowProgressDialog::Working(const std::string& label,
+                                const std::function<void(const std::atomic<bool>& stop)>& work) {
+    if (!StopAsked()) dialog_->setLabelText(QString::fromStdString(label));
     // A write tells no count: the bar shows that it goes on.
     dialog_->setRange(0, 0);
     std::atomic<bool> stop{StopAsked()};
@@ -99,7 +99,7 @@ void RowProgressDialog::Writing(const std::string& name,
     std::exception_ptr thrown;
     std::thread worker([&] {
         try {
-            write(stop);
+            work(stop);
         } catch (...) {
             thrown = std::current_exception();
         }
@@ -144,5 +144,8 @@ void RowProgressDialog::NoteShown() {
     // The pointer can press Cancel: still busy, but not waiting alone.
     QApplication::changeOverrideCursor(Qt::BusyCursor);
 }
+
+CaseFileWork::CaseFileWork(QWidget* window, const QString& title)
+    : progress_(window, title, QString()), through_(progress_) {}
 
 }  // namespace common

@@ -188,7 +188,8 @@ private:
                 if (delay_.count() > 0 && Within(folders_, file)) {
                     delay = delay_;
                     if (perBytes_ > 0 && (nr == __NR_write || nr == __NR_pwrite64))
-                        delay *= static_cast<long>(std::max<std::size_t>(1, (req.data.args[2] + perBytes_ - 1) / perBytes_));
+                        delay *=
+                            static_cast<long>(std::max<std::size_t>(1, (req.data.args[2] + perBytes_ - 1) / perBytes_));
                     ++delayed_;
                 }
                 if (std::find(refused_.begin(), refused_.end(), nr) != refused_.end() && Writes(req) &&
