@@ -121,6 +121,7 @@ private:
         for (auto* progress : window_->findChildren<QProgressDialog*>("rowprogress")) {
             if (!progress->isVisible() || progress->labelText() != label_ || shown) continue;
             shown = true;
+            windowtest::SaveScreenshot("progress " + label_);
             if (auto* cancel = progress->findChild<QPushButton*>(); cancel && stop_) {
                 cancel->click();
                 stopped = true;
@@ -473,7 +474,10 @@ private slots:
                     escaped = true;
                     return;
                 }
-                if (progress && progress->isVisible()) labels << progress->labelText();
+                if (progress && progress->isVisible()) {
+                    if (labels.isEmpty()) windowtest::SaveScreenshot("progress stopping");
+                    labels << progress->labelText();
+                }
                 QTest::keyClick(scene.window->windowHandle(), Qt::Key_7);
             });
             look.start(20);
