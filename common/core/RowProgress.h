@@ -23,19 +23,58 @@ public:
     // `done` of `total` rows are through; false once the user has stopped
     // the run.
     virtual bool Rows(int done, int total) = 0;
-    // The rows are through and the file `name` is written by `write`, which
-    // stops before the file is replaced once the flag it is given is set
-    // (SaveFileStoppable). Here the write simply runs; one who shows the run
-    // may let it run while the windows still paint, and the user stop it.
-    virtual void Writing(const std::string& name, const std::function<void(const std::atomic<bool>& stop)>& write) {
-        (void)name;
+    // File work told as `label` ("Writing rows.fenko", "Reading case.kbrg"):
+    // `work` makes the file calls and stops, leaving the file as it was,
+    // once the flag it is given is set (SaveFileStoppable). Here the work
+    // simply runs; one who shows the run may let it run while the windows
+    // still paint, and the user stop it.
+    virtual void Working(const std::string& label, const std::function<void(const std::atomic<bool>& stop)>& work) {
+        (void)label;
         static const std::atomic<bool> never{false};
-        write(never);
+        work(never);
+    }
+    // The rows are through and the file `name` is written by `write`.
+    void Writing(const std::string& name, const std::function<void(const std::atomic<bool>& stop)>& write) {
+        Working("Writing " + name, write);
     }
 };
 
 // What a stopped run throws.
 struct RowRunCancelled {};
+
+// While one stands, the case-file commands' file calls of this thread (a
+// case file read or written, a printed file written: ReadInputFile,
+// SaveFileAtomic) go through `progress`: shown, off the window's thread,
+// and stopped by the user, which throws RowRunCancelled with the file as it
+// was. Scopes nest; the thread's calls are plain again once none stands.
+class FileCallsThrough {
+public:
+    explicit FileCallsThrough(RowProgress& progress) : before_(current_) { current_ = &progress; }
+    ~FileCallsThrough() { current_ = before_; }
+    FileCallsThrough(const FileCallsThrough&) = delete;
+    FileCallsThrough& operator=(const FileCallsThrough&) = delete;
+    // The progress the thread's file calls go through now, if any.
+    static RowProgress* Current() { return current_; }
+
+private:
+    RowProgress* before_;
+    static inline thread_local RowProgress* current_ = nullptr;
+};
+
+// Runs `work` (file calls that leave the files as they were when stopped
+// part-way, such as reading a file) through the thread's FileCallsThrough
+// as `label`, or simply where none stands; throws RowRunCancelled where the
+// user stopped it, whatever it gave.
+inline void FileCallsWork(const std::string& label, const std::function<void()>& work) {
+    RowProgress* progress = FileCallsThrough::Current();
+    if (!progress) return work();
+    bool stopped = false;
+    progress->Working(label, [&](const std::atomic<bool>& stop) {
+        work();
+        stopped = stop;
+    });
+    if (stopped) throw RowRunCancelled{};
+}
 
 // Writes a run's file `bytes` to `path` as SaveFileAtomic does, the write
 // shown by `progress` where there is one; false with `error` where it

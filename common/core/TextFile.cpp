@@ -2,6 +2,7 @@
 
 #include "common/core/CharacterNames.h"
 #include "common/core/Notifier.h"
+#include "common/core/RowProgress.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +73,21 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return out.str();
 }
 
+namespace {
+InputFileRead ReadInputFileHere(const std::filesystem::path& path, std::uintmax_t limit, Writers writers,
+                                bool keepUtf8);
+}  // namespace
+
 InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit, Writers writers, bool keepUtf8) {
+    InputFileRead read;
+    FileCallsWork("Reading " + path.filename().string(),
+                  [&] { read = ReadInputFileHere(path, limit, writers, keepUtf8); });
+    return read;
+}
+
+namespace {
+InputFileRead ReadInputFileHere(const std::filesystem::path& path, std::uintmax_t limit, Writers writers,
+                                bool keepUtf8) {
     namespace fs = std::filesystem;
     InputFileRead r;
     auto refuse = [&r](InputFileRead::Status status, std::string why) {
@@ -139,6 +154,7 @@ InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t li
     r.bytes = std::move(bytes);
     return r;
 }
+}  // namespace
 
 std::string ShortText(std::string_view utf8, std::size_t maxChars) {
     std::string out;
@@ -338,6 +354,7 @@ bool WriteInPlace(const std::filesystem::path& target, std::string_view bytes, s
 }  // namespace
 
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    if (FileCallsThrough::Current()) return SaveRunFile(FileCallsThrough::Current(), path, bytes, error);
     static const std::atomic<bool> never{false};
     return SaveFileStoppable(path, bytes, never, error) == SaveEnd::Saved;
 }
@@ -408,10 +425,24 @@ SaveEnd SaveFileStoppable(const std::filesystem::path& path, std::string_view by
         drop();
         return SaveEnd::Stopped;
     }
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && SyncToDisk(f);
-    const int writeErrno = errno;
-    if (!written) {
+    // The bytes go in pieces, each its own write to the file, and a stop is
+    // looked at between them: on a slow folder a large file is stopped
+    // within one piece's write, not once the whole has gone.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    for (std::size_t at = 0; at < bytes.size(); at += kSavePieceBytes) {
+        const std::size_t piece = std::min(kSavePieceBytes, bytes.size() - at);
+        if (std::fwrite(bytes.data() + at, 1, piece, f) != piece) {
+            const int writeErrno = errno;
+            drop();
+            return fail("cannot write " + target.string() + ": " + std::strerror(writeErrno));
+        }
+        if (stopped()) {
+            drop();
+            return SaveEnd::Stopped;
+        }
+    }
+    if (std::fflush(f) != 0 || !SyncToDisk(f)) {
+        const int writeErrno = errno;
         drop();
         return fail("cannot write " + target.string() + ": " + std::strerror(writeErrno));
     }

@@ -103,7 +103,9 @@ enum class Writers {
 // in UTF-16 (its byte-order mark FF FE or FE FF, or without one its zero
 // bytes) with `kUtf16Refusal`. A UTF-8 file's text is given as Windows-1252
 // bytes unless `keepUtf8`: a character that has no Windows-1252 form then
-// refuses the file, as such a reader could not keep it.
+// refuses the file, as such a reader could not keep it. Under a
+// FileCallsThrough the file is read through it (RowRunCancelled where the
+// user stopped the read).
 InputFileRead ReadInputFile(const std::filesystem::path& path, std::uintmax_t limit,
                             Writers writers = Writers::Programs, bool keepUtf8 = false);
 
@@ -187,14 +189,19 @@ std::string FileMessage(std::string_view words, const std::string& path, std::st
 // process may not write (read-only) is not replaced. Returns false on
 // failure, with any old file untouched (but for an in-place write that
 // failed part-way) and no temporary file left; `error` then says why (in
-// English, for the caller's own message).
+// English, for the caller's own message). Under a FileCallsThrough the save
+// goes through it as SaveRunFile (RowRunCancelled where the user stopped it).
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// A save writes its bytes in pieces of this size, a stop looked at between them.
+inline constexpr std::size_t kSavePieceBytes = 64 * 1024;
 
 // How a save that can be stopped ended.
 enum class SaveEnd { Saved, Failed, Stopped };
 // SaveFileAtomic for a save the user may stop while it runs (on a slow
 // folder): `stop`, set from another thread, is looked at before each step
-// that takes its time, up to the last before the file is replaced: the
+// that takes its time (between the pieces of the temporary file's bytes
+// too), up to the last before the file is replaced: the
 // rename of the temporary file, or the first write of a file written in
 // place. A save stopped there ends as Stopped with the file (or its absence)
 // as it was and no temporary file left; once the file is being replaced the

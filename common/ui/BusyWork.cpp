@@ -1,9 +1,11 @@
 #include "common/ui/BusyWork.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -31,10 +33,30 @@ FileWork::FileWork() { RepaintBeforeWork(); }
 namespace {
 // How often the count and the windows are brought up to date.
 constexpr int kUpdateMs = 50;
+
+// A progress dialog that stays to the end of its work: Cancel, Escape and
+// the window's close button ask the work to stop (canceled), and the dialog,
+// modal, holds the other windows until the work has ended.
+class StayingProgressDialog final : public QProgressDialog {
+public:
+    explicit StayingProgressDialog(QWidget* parent) : QProgressDialog(parent) {
+        // QProgressDialog hides itself on Cancel; here the one who runs the
+        // work hears of it and closes the dialog once the work has ended.
+        disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
+    }
+    void reject() override { emit canceled(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        emit canceled();
+    }
+};
 }  // namespace
 
 RowProgressDialog::RowProgressDialog(QWidget* window, const QString& title, const QString& verb, int showAfterMs)
-    : verb_(verb), dialog_(std::make_unique<QProgressDialog>(window)) {
+    : verb_(verb), dialog_(std::make_unique<StayingProgressDialog>(window)) {
+    QObject::connect(dialog_.get(), &QProgressDialog::canceled, dialog_.get(), [this] { AskStop(); });
     dialog_->setObjectName("rowprogress");
     dialog_->setWindowTitle(title);
     dialog_->setLabelText(verb + "...");
@@ -52,24 +74,24 @@ QProgressDialog* RowProgressDialog::Shown() const { return dialog_->isVisible() 
 
 bool RowProgressDialog::Rows(int done, int total) {
     const bool last = done >= total;
-    if (!last && sinceUpdate_.isValid() && sinceUpdate_.elapsed() < kUpdateMs) return !dialog_->wasCanceled();
+    if (!last && sinceUpdate_.isValid() && sinceUpdate_.elapsed() < kUpdateMs) return !StopAsked();
     sinceUpdate_.start();
     dialog_->setMaximum(std::max(total, 1));
-    dialog_->setLabelText(QStringLiteral("%1 row %2 of %3").arg(verb_).arg(done).arg(total));
+    if (!StopAsked()) dialog_->setLabelText(QStringLiteral("%1 row %2 of %3").arg(verb_).arg(done).arg(total));
     // Shown once the run takes longer than a moment; a dialog shown takes
     // the events itself (it is modal: the other windows wait).
     dialog_->setValue(std::clamp(done, 0, std::max(total, 1)));
     if (!dialog_->isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     NoteShown();
-    return !dialog_->wasCanceled();
+    return !StopAsked();
 }
 
-void RowProgressDialog::Writing(const std::string& name,
-                                const std::function<void(const std::atomic<bool>& stop)>& write) {
-    dialog_->setLabelText(QStringLiteral("Writing %1").arg(QString::fromStdString(name)));
+void RowProgressDialog::Working(const std::string& label,
+                                const std::function<void(const std::atomic<bool>& stop)>& work) {
+    if (!StopAsked()) dialog_->setLabelText(QString::fromStdString(label));
     // A write tells no count: the bar shows that it goes on.
     dialog_->setRange(0, 0);
-    std::atomic<bool> stop{dialog_->wasCanceled()};
+    std::atomic<bool> stop{StopAsked()};
     std::atomic<bool> done{false};
     // The thread's end wakes this one from its wait for events.
     QObject wake;
@@ -77,7 +99,7 @@ void RowProgressDialog::Writing(const std::string& name,
     std::exception_ptr thrown;
     std::thread worker([&] {
         try {
-            write(stop);
+            work(stop);
         } catch (...) {
             thrown = std::current_exception();
         }
@@ -100,10 +122,20 @@ void RowProgressDialog::Writing(const std::string& name,
         // shown dialog is modal and holds the other windows.
         QCoreApplication::processEvents((shown_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents) |
                                         QEventLoop::WaitForMoreEvents);
-        if (dialog_->wasCanceled()) stop = true;
+        if (StopAsked()) stop = true;
         NoteShown();
     }
     if (thrown) std::rethrow_exception(thrown);
+}
+
+bool RowProgressDialog::StopAsked() const { return stopAsked_ || dialog_->wasCanceled(); }
+
+void RowProgressDialog::AskStop() {
+    if (stopAsked_) return;
+    stopAsked_ = true;
+    // The dialog stays until the work has stopped, and says so.
+    dialog_->setLabelText(kStopping);
+    if (auto* cancel = dialog_->findChild<QPushButton*>()) cancel->setEnabled(false);
 }
 
 void RowProgressDialog::NoteShown() {
@@ -112,5 +144,8 @@ void RowProgressDialog::NoteShown() {
     // The pointer can press Cancel: still busy, but not waiting alone.
     QApplication::changeOverrideCursor(Qt::BusyCursor);
 }
+
+CaseFileWork::CaseFileWork(QWidget* window, const QString& title)
+    : progress_(window, title, QString()), through_(progress_) {}
 
 }  // namespace common

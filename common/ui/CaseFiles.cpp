@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -66,8 +67,11 @@ void CaseFiles::Remember(const std::string& bytes) {
 bool CaseFiles::ChangedOnDisk() const {
     // A file gone, or one never read, holds nothing a save would replace.
     if (fileDigest_.isEmpty() || !QFileInfo::exists(QString::fromStdString(*program_.file))) return false;
-    const FileWork busy;
-    return DigestOf(*program_.file) != fileDigest_;
+    const CaseFileWork busy(window_.widget, "Save");
+    QByteArray digest;
+    FileCallsWork("Reading " + std::filesystem::path(*program_.file).filename().string(),
+                  [&] { digest = DigestOf(*program_.file); });
+    return digest != fileDigest_;
 }
 
 QStringList CaseFiles::OlderSuffixes() const {
@@ -135,9 +139,14 @@ void CaseFiles::Read(const std::string& path, FileFormat chosen, bool recent) {
     const FormatToRead format = FormatOfFile(path, formatExtensions_, chosen);
     CaseFileOutcome outcome;
     {
-        // Busy until the file is read; what it says comes afterwards.
-        const FileWork busy;
-        outcome = program_.read(path, format.format);
+        // Busy until the file is read; what it says comes afterwards. A read
+        // the user stopped leaves the case as it was.
+        const CaseFileWork busy(window_.widget, "Open");
+        try {
+            outcome = program_.read(path, format.format);
+        } catch (const RowRunCancelled&) {
+            return;
+        }
         if (outcome.ok) Remember(outcome.read);
     }
     if (!outcome.ok) {
@@ -177,7 +186,13 @@ bool CaseFiles::Save() {
     if (before != kNewFile && readFormat_ == FileFormat::Current) {
         // Another window or program wrote the file since: its case is
         // replaced only with the user's word.
-        if (ChangedOnDisk()) {
+        bool changed = false;
+        try {
+            changed = ChangedOnDisk();
+        } catch (const RowRunCancelled&) {
+            return false;
+        }
+        if (changed) {
             switch (window_.notifier.AskWriteOver(ChangedFileQuestion(before))) {
             case WriteOverAnswer::WriteOver: break;
             case WriteOverAnswer::SaveAs: return SaveAsChosenName();
@@ -226,8 +241,13 @@ bool CaseFiles::Write(const std::string& path, bool chosen, const std::string& b
     }
     CaseFileOutcome outcome;
     {
-        const FileWork busy;
-        outcome = program_.write(target);
+        // A save the user stopped leaves the file as it was, the case unsaved.
+        const CaseFileWork busy(window_.widget, chosen ? "Save As" : "Save");
+        try {
+            outcome = program_.write(target);
+        } catch (const RowRunCancelled&) {
+            return false;
+        }
     }
     if (!outcome.ok) {
         window_.notifier.Warning(outcome.message);

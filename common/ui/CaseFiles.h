@@ -25,7 +25,10 @@
 // since the window read or saved it.
 //
 // While a file is read or written the program shows the wait cursor, and the
-// window is painted first where a dialog closed over it (FileWork). An open
+// window is painted first where a dialog closed over it; the file calls are
+// made off the window's thread, which keeps painting, and past a moment a
+// dialog names the file, its Cancel leaving the file and the case as they
+// were (CaseFileWork). An open
 // reads its file once, and knows it afterwards by the bytes it read; a save
 // reads its file once, for the question above, and knows it afterwards by
 // the bytes it wrote.

@@ -1,18 +1,24 @@
 #include "common/ui/PrintCommand.h"
 
+#include "common/core/FileFormat.h"
+#include "common/core/TextFile.h"
 #include "common/ui/BusyWork.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PainterSurface.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace common {
 
@@ -70,9 +76,45 @@ bool PrintsToFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat || !printer.outputFileName().isEmpty();
 }
 
+namespace {
+// Copies into the printer's file as one document drawn into a file of the
+// same name in a temporary folder of its own, then saved as a case file is
+// (SaveFileAtomic: a temporary beside the file and a rename), so that a
+// print killed or failing part-way leaves a file already there whole.
+PrintRun PrintCopiesIntoFile(QPrinter& printer, int copies, const ReportRoutine& report) {
+    const QString target = printer.outputFileName();
+    if (target.isEmpty() || copies < 1) return PrintCopiesAsPages(printer, copies, report);
+    PrintRun run;
+    QTemporaryDir drawnIn;
+    if (!drawnIn.isValid()) {
+        run.Failed = true;
+        run.Error = QStringLiteral("no temporary folder to print in: ") + drawnIn.errorString();
+        return run;
+    }
+    const QString drawn = drawnIn.filePath(QFileInfo(target).fileName());
+    printer.setOutputFileName(drawn);
+    run = PrintCopiesAsPages(printer, copies, report);
+    printer.setOutputFileName(target);
+    if (run.Failed) return run;
+    std::string error;
+    const std::optional<std::string> bytes = ReadFileBytes(drawn.toStdString());
+    if (!bytes) error = "the printed document cannot be read back from " + drawn.toStdString();
+    else if (SaveFileAtomic(target.toStdString(), *bytes, &error)) return run;
+    run.Failed = true;
+    run.CopiesPrinted = 0;
+    run.Error = QString::fromStdString(error);
+    return run;
+}
+}  // namespace
+
+QString PrintJobName(const QString& programTitle, const std::string& caseFile) {
+    if (caseFile.empty() || caseFile == kNewFile) return programTitle;
+    return programTitle + QStringLiteral(" - ") + QFileInfo(QString::fromStdString(caseFile)).fileName();
+}
+
 PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report) {
     printer.setCopyCount(1);
-    if (PrintsToFile(printer)) return PrintCopiesAsPages(printer, copies, report);
+    if (PrintsToFile(printer)) return PrintCopiesIntoFile(printer, copies, report);
     PrintRun run;
     for (int copy = 1; copy <= copies; ++copy) {
         if (!PrintOneCopy(printer, report, run.Error)) {
@@ -142,8 +184,11 @@ QString PrintFailureText(const PrintRun& run) {
     return text;
 }
 
-PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, const ReportRoutine& report) {
+PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, const std::string& caseFile,
+                               const ReportRoutine& report) {
     QPrinter printer(QPrinter::HighResolution);
+    // The job's name in the printer's queue, and the title of a PDF.
+    printer.setDocName(PrintJobName(programTitle, caseFile));
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -152,11 +197,15 @@ PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, con
     if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
     const int copies = printer.copyCount();
     PrintRun run;
-    {
+    try {
         // Printing to a file, or spooling to a printer, is file work: busy
-        // until it ends, the window painted first where the dialog was.
-        const FileWork busy;
+        // until it ends, the window painted first where the dialog was; a
+        // file is written off the window's thread, and Cancel leaves a file
+        // already there as it was.
+        const CaseFileWork busy(parent, QStringLiteral("Print"));
         run = PrintCopies(printer, copies, report);
+    } catch (const RowRunCancelled&) {
+        return PrintOutcome::Cancelled;
     }
     if (run.Failed) {
         ShowWarningBox(parent, programTitle, PrintFailureText(run));

@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QPrinter;
 class QWidget;
@@ -41,14 +42,25 @@ struct PrintRun {
 enum class PrintOutcome { Cancelled, Printed, Failed };
 
 // The menu command: the printer dialog over `parent` (no print-to-selection,
-// no page range), then the copies. A failure is shown in a warning box with
-// `programTitle` as caption.
-PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, const ReportRoutine& report);
+// no page range), then the copies, the job named after the program and the
+// case's file `caseFile` (PrintJobName). A failure is shown in a warning box
+// with `programTitle` as caption; a file's write the user stopped is
+// Cancelled.
+PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, const std::string& caseFile,
+                               const ReportRoutine& report);
+
+// The name of a print job (a printer queue's entry, a PDF's title) for the
+// case in the file `caseFile`: the program and the file's name ("KolbarG -
+// case.kbrg"), the program alone for a case of no file (kNewFile or empty).
+QString PrintJobName(const QString& programTitle, const std::string& caseFile);
 
 // The copies after the dialog (fewer than 1 prints nothing): `copies` jobs of
 // one page on a printer; on a printer that writes a file, one document of
-// `copies` pages, written whole or, after a failure, with no copy counted as
-// printed. Shows nothing; the caller reports a failure.
+// `copies` pages, drawn in a temporary folder and then saved over the file
+// as a case file is (SaveFileAtomic: a file already there stays whole until
+// the new one replaces it), or, after a failure, with no copy counted as
+// printed and the file as it was. Shows nothing; the caller reports a
+// failure.
 PrintRun PrintCopies(QPrinter& printer, int copies, const ReportRoutine& report);
 // Whether `printer` writes a file rather than sending jobs to a printer.
 bool PrintsToFile(const QPrinter& printer);

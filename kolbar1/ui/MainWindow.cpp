@@ -598,7 +598,7 @@ bool MainWindow::SaveCaseAs() { return caseFiles_->SaveAs(); }
 
 void MainWindow::PrintCommand() {
     const common::ReportStamp now = common::PrintStamp();
-    common::PrintReportCopies(this, kProgramTitle, [this, now](common::DrawingSurface& printer) {
+    common::PrintReportCopies(this, kProgramTitle, state_.Input.FileName, [this, now](common::DrawingSurface& printer) {
         kolbar1::PrintReport(state_, printer, now);
     });
 }

@@ -558,7 +558,7 @@ void MainWindow::PrintCommand() {
         print_();
         return;
     }
-    common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& surface) {
+    common::PrintReportCopies(this, kProgramTitle, state_.Input.FileName, [this](common::DrawingSurface& surface) {
         PrintReport(surface, state_, common::PrintStamp());
     });
 }

@@ -873,7 +873,8 @@ void MainWindow::ShowMoreResults() {
 
 void MainWindow::PrintCommand(std::int16_t selection) {
     state_.Input.PrintSelection = selection;
-    common::PrintReportCopies(this, kProgramTitle, [this](common::DrawingSurface& s) { PrintPage(s); });
+    common::PrintReportCopies(this, kProgramTitle, state_.Input.CurrentFile,
+                              [this](common::DrawingSurface& s) { PrintPage(s); });
 }
 
 void MainWindow::PrintPage(common::DrawingSurface& surface) { PrintReport(surface, state_, common::PrintStamp()); }

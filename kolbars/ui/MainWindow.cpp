@@ -1263,7 +1263,8 @@ void MainWindow::PrintCommand(int selection, bool fileMenu) {
         BusyCursor busy;
         ComputeReportCurves(state_);
     }
-    common::PrintReportCopies(this, "KolbarS", [this](common::DrawingSurface& s) { PrintPage(s); });
+    common::PrintReportCopies(this, kProgramTitle, state_.Input.CurrentFile,
+                              [this](common::DrawingSurface& s) { PrintPage(s); });
 }
 
 void MainWindow::PrintPage(common::DrawingSurface& surface) {

@@ -52,12 +52,15 @@ public:
     }
 
     // Every call on a file in `folder` (an absolute path) waits `delay`
-    // from now on; a delay of zero makes it quick again.
-    void Slow(const std::string& folder, std::chrono::milliseconds delay) {
+    // from now on; a delay of zero makes it quick again. Given `perBytes`, a
+    // write waits `delay` for each `perBytes` it carries (begun), as on a
+    // share that takes the bytes at a pace.
+    void Slow(const std::string& folder, std::chrono::milliseconds delay, std::size_t perBytes = 0) {
         std::vector<std::string> names = Names(folder);
         const std::lock_guard lock(mutex_);
         folders_ = std::move(names);
         delay_ = delay;
+        perBytes_ = perBytes;
         delayed_ = 0;
     }
 
@@ -181,11 +184,14 @@ private:
             {
                 const std::string file = FileOf(req);
                 const std::lock_guard lock(mutex_);
+                const int nr = static_cast<int>(req.data.nr);
                 if (delay_.count() > 0 && Within(folders_, file)) {
                     delay = delay_;
+                    if (perBytes_ > 0 && (nr == __NR_write || nr == __NR_pwrite64))
+                        delay *=
+                            static_cast<long>(std::max<std::size_t>(1, (req.data.args[2] + perBytes_ - 1) / perBytes_));
                     ++delayed_;
                 }
-                const int nr = static_cast<int>(req.data.nr);
                 if (std::find(refused_.begin(), refused_.end(), nr) != refused_.end() && Writes(req) &&
                     Within(refusing_, file)) {
                     error = error_;
@@ -215,6 +221,7 @@ private:
     std::mutex mutex_;
     std::vector<std::string> folders_;
     std::chrono::milliseconds delay_{0};
+    std::size_t perBytes_ = 0;
     int delayed_ = 0;
     std::vector<std::string> refusing_;
     std::vector<int> refused_;

@@ -8,6 +8,7 @@
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/TextFile.h"
+#include "common/ui/BusyWork.h"
 #include "common/ui/RecentFileMenu.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
@@ -22,10 +23,14 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -84,12 +90,24 @@ private:
     QTimer timer_;
 };
 
-// The progress dialog of a window once it names the file written: how
-// often the window handled its timers meanwhile, and where `stop` is set,
-// the write stopped as the user's Cancel does.
-class WritingSeen {
+struct Program {
+    std::function<std::unique_ptr<QWidget>(Notes&, common::MemorySettingsStore&, common::ScriptedFileChooser&)> make;
+    QString extension;       // "kbrg"
+    const char* database;    // the Database menu's command; null: no batch window
+    QString batchFixture;    // below the source tree's tests folder
+    QString batchExtension;  // "fenki"
+    QString resultExtension;
+    const char* print;  // a command that prints the case
+    QString title;      // the program's title
+};
+
+// The progress dialog of a window (a batch run's, a case-file command's)
+// while it names `label`: how often the window handled its timers while
+// the command ran, and where `stop` is set, the work stopped by the
+// dialog's Cancel button once it shows.
+class ProgressSeen {
 public:
-    WritingSeen(QWidget* window, QString label, bool stop) : window_(window), label_(std::move(label)), stop_(stop) {
+    ProgressSeen(QWidget* window, QString label, bool stop) : window_(window), label_(std::move(label)), stop_(stop) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
         timer_.start(20);
     }
@@ -99,28 +117,21 @@ public:
 
 private:
     void Look() {
-        auto* progress = window_->findChild<QProgressDialog*>("rowprogress");
-        if (!progress || !progress->isVisible() || progress->labelText() != label_) return;
-        shown = true;
         ++ticks;
-        if (stop_ && ticks == 3) {
-            progress->cancel();
-            stopped = true;
+        for (auto* progress : window_->findChildren<QProgressDialog*>("rowprogress")) {
+            if (!progress->isVisible() || progress->labelText() != label_ || shown) continue;
+            shown = true;
+            windowtest::SaveScreenshot("progress " + label_);
+            if (auto* cancel = progress->findChild<QPushButton*>(); cancel && stop_) {
+                cancel->click();
+                stopped = true;
+            }
         }
     }
     QWidget* window_;
     QString label_;
     bool stop_;
     QTimer timer_;
-};
-
-struct Program {
-    std::function<std::unique_ptr<QWidget>(Notes&, common::MemorySettingsStore&, common::ScriptedFileChooser&)> make;
-    QString extension;       // "kbrg"
-    const char* database;    // the Database menu's command; null: no batch window
-    QString batchFixture;    // below the source tree's tests folder
-    QString batchExtension;  // "fenki"
-    QString resultExtension;
 };
 
 template <class Window, class Options>
@@ -139,12 +150,12 @@ std::unique_ptr<QWidget> Make(Notes& notes, common::MemorySettingsStore& setting
 // clang-format off
 const Program kPrograms[] = {
     {Make<kolbarg::MainWindow, kolbarg::MainWindowOptions>, "kbrg", "mnudatabase",
-     "kolbarg/ui/fixtures/two-decks.fenki", "fenki", "fenko"},
+     "kolbarg/ui/fixtures/two-decks.fenki", "fenki", "fenko", "mnuprbu", "KolbarG"},
     {Make<kolbars::MainWindow, kolbars::MainWindowOptions>, "kbrs", "mnuDatabase",
-     "kolbars/ui/fixtures/deck.tolmi", "tolmi", "tolmo"},
+     "kolbars/ui/fixtures/deck.tolmi", "tolmi", "tolmo", "mnuprbu", "KolbarS"},
     {Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>, "kbr1", "mnuDatabase",
-     "kolbar1/batch/fixtures/example.orva1i", "orva1i", "orva1o"},
-    {Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>, "kbr2", nullptr, {}, {}, {}},
+     "kolbar1/batch/fixtures/example.orva1i", "orva1i", "orva1o", "mnuprint", "Kolbar1"},
+    {Make<kolbar2::MainWindow, kolbar2::MainWindowOptions>, "kbr2", nullptr, {}, {}, {}, "mnuprint", "Kolbar2"},
 };
 // clang-format on
 
@@ -154,6 +165,16 @@ void Run(QWidget* window, const char* name) {
     QVERIFY2(action, name);
     action->trigger();
 }
+
+// A program's main window, with a folder of its own.
+struct CaseScene {
+    explicit CaseScene(const Program& p) : window(p.make(notes, settings, files)) {}
+    QTemporaryDir dir;
+    Notes notes;
+    common::MemorySettingsStore settings;
+    common::ScriptedFileChooser files;
+    std::unique_ptr<QWidget> window;
+};
 
 // A program's main window with its batch window, a copy of the program's
 // batch file "rows" in a folder of its own open in it and its results saved
@@ -199,12 +220,12 @@ private slots:
     void fileCommandsShowTheyAreBusy() {
         for (const Program& p : kPrograms) {
             const QByteArray where = p.extension.toUtf8();
-            QTemporaryDir dir;
+            CaseScene scene(p);
+            QTemporaryDir& dir = scene.dir;
             QVERIFY(dir.isValid());
-            Notes notes;
-            common::MemorySettingsStore settings;
-            common::ScriptedFileChooser files;
-            auto window = p.make(notes, settings, files);
+            Notes& notes = scene.notes;
+            common::ScriptedFileChooser& files = scene.files;
+            const std::unique_ptr<QWidget>& window = scene.window;
             notes.texts.clear();
             notes.cursors.clear();
             const QString name = "case." + p.extension;
@@ -325,7 +346,7 @@ private slots:
             for (const bool stop : {true, false}) {
                 QVERIFY(common::SaveFileAtomic(resultPath.toStdString(), before));
                 slow->Slow(scene.dir.path().toStdString(), std::chrono::milliseconds(300));
-                WritingSeen seen(scene.batch, writing, stop);
+                ProgressSeen seen(scene.batch, writing, stop);
                 Run(scene.batch, "mnufilesave");
                 const int delayed = slow->Delayed();
                 slow->Slow({}, {});
@@ -343,6 +364,167 @@ private slots:
             }
             QVERIFY2(scene.notes.texts.empty(), where);
         }
+    }
+
+    // The print dialog's job is named after the program and the case's
+    // file, a case of no file after the program alone.
+    void printJobsAreNamedAfterTheCase() {
+        for (const Program& p : kPrograms) {
+            CaseScene scene(p);
+            QVERIFY(scene.dir.isValid());
+            auto jobName = [&] {
+                QString name = "no print dialog";
+                QTimer::singleShot(0, [&] {
+                    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                        name = dialog->printer()->docName();
+                        dialog->reject();
+                    }
+                });
+                Run(scene.window.get(), p.print);
+                return name;
+            };
+            QCOMPARE(jobName(), p.title);
+            scene.files.Answer(scene.dir.filePath("deck 2." + p.extension));
+            Run(scene.window.get(), "mnusaveas");
+            QCOMPARE(jobName(), p.title + " - deck 2." + p.extension);
+        }
+    }
+
+    // Save and Open of a case on a slow folder: the file calls go on while
+    // the window handles its events, a dialog names the file past a moment,
+    // and its Cancel leaves the file and the case as they were; a save not
+    // stopped writes the file.
+    void slowCaseFilesShowThemselvesAndStop() {
+        slowtest::SlowFolder* slow = slowtest::SlowFolder::Installed();
+        if (!slow) QSKIP("no seccomp filter can be installed here");
+        for (const Program& p : kPrograms) {
+            const QByteArray where = p.extension.toUtf8();
+            CaseScene scene(p);
+            QVERIFY(scene.dir.isValid());
+            const QString name = "case." + p.extension;
+            const std::string path = scene.dir.filePath(name).toStdString();
+            scene.files.Answer(scene.dir.filePath(name));
+            Run(scene.window.get(), "mnusaveas");
+            const std::optional<std::string> first = common::ReadFileBytes(path);
+            QVERIFY2(first, where);
+            QVERIFY(QFile::copy(scene.dir.filePath(name), scene.dir.filePath("other." + p.extension)));
+            auto* project = scene.window->findChild<QLineEdit*>("iproj");
+            QVERIFY2(project, where);
+            project->setText("Deck 7 after the survey");
+            scene.notes.texts.clear();
+            const QString title = scene.window->windowTitle();
+            auto slowly = [&](const char* command, const QString& label, bool stop) {
+                ProgressSeen seen(scene.window.get(), label, stop);
+                slow->Slow(scene.dir.path().toStdString(), std::chrono::milliseconds(500));
+                Run(scene.window.get(), command);
+                slow->Slow({}, {});
+                QVERIFY2(seen.shown, where + " " + command);
+                QVERIFY2(seen.ticks >= 10, where + " " + command);
+            };
+            slowly("mnusave", "Writing " + name, true);
+            QCOMPARE(*common::ReadFileBytes(path), *first);
+            QCOMPARE(QDir(scene.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+            QCOMPARE(scene.window->windowTitle(), title);
+            QVERIFY2(scene.notes.texts.empty(), where);
+            slowly("mnusave", "Writing " + name, false);
+            QVERIFY2(common::ReadFileBytes(path)->find("Deck 7 after the survey") != std::string::npos, where);
+            QVERIFY2(scene.notes.texts.empty(), where);
+            const QString saved = scene.window->windowTitle();
+            scene.files.Answer(scene.dir.filePath("other." + p.extension));
+            slowly("mnuopen", "Reading other." + p.extension, true);
+            QCOMPARE(project->text(), QString("Deck 7 after the survey"));
+            QCOMPARE(scene.window->windowTitle(), saved);
+            QVERIFY2(scene.notes.texts.empty(), where);
+            QVERIFY2(!Override(), where);
+        }
+    }
+
+    // Escape while the results file is written on a slow folder: the
+    // dialog stays, saying that it stops, until the write has stopped, and
+    // meanwhile the main window takes no typing; the results file before
+    // stays byte for byte, and no temporary file is left.
+    void aStoppedWriteHoldsTheWindowsUntilItHasEnded() {
+        slowtest::SlowFolder* slow = slowtest::SlowFolder::Installed();
+        if (!slow) QSKIP("no seccomp filter can be installed here");
+        for (const Program& p : kPrograms) {
+            if (!p.database) continue;
+            const QByteArray where = p.batchExtension.toUtf8();
+            BatchScene scene(p);
+            QVERIFY2(scene.batch, where);
+            QLineEdit* box = nullptr;
+            for (auto* b : scene.window->findChildren<QLineEdit*>())
+                if (b->isVisible() && b->isEnabled() && !b->isReadOnly()) {
+                    box = b;
+                    break;
+                }
+            QVERIFY2(box, where);
+            scene.window->activateWindow();
+            box->setFocus(Qt::OtherFocusReason);
+            const QString typed = box->text();
+            const std::string before = "results of an earlier run\r\n";
+            QVERIFY(common::SaveFileAtomic(scene.resultPath.toStdString(), before));
+            QStringList labels;  // what the dialog said once stopped, as long as it stayed
+            bool escaped = false;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* progress = scene.batch->findChild<QProgressDialog*>("rowprogress");
+                if (!escaped) {
+                    if (!progress || !progress->isVisible() || !progress->labelText().startsWith("Writing")) return;
+                    QTest::keyClick(progress->windowHandle(), Qt::Key_Escape);
+                    escaped = true;
+                    return;
+                }
+                if (progress && progress->isVisible()) {
+                    if (labels.isEmpty()) windowtest::SaveScreenshot("progress stopping");
+                    labels << progress->labelText();
+                }
+                QTest::keyClick(scene.window->windowHandle(), Qt::Key_7);
+            });
+            look.start(20);
+            // The dialog shows while the temporary file's bytes are written.
+            slow->Slow(scene.dir.path().toStdString(), std::chrono::milliseconds(500));
+            Run(scene.batch, "mnufilesave");
+            slow->Slow({}, {});
+            look.stop();
+            QVERIFY2(escaped, where);
+            QCOMPARE(box->text(), typed);
+            QVERIFY2(!labels.isEmpty(), where);
+            QCOMPARE(labels.last(), QString(common::RowProgressDialog::kStopping));
+            QCOMPARE(*common::ReadFileBytes(scene.resultPath.toStdString()), before);
+            QCOMPARE(QDir(scene.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+            QVERIFY2(!scene.batch->findChild<QProgressDialog*>("rowprogress"), where);
+        }
+    }
+
+    // A large file on a share that takes its bytes at a pace (each 64 KiB a
+    // fifth of a second): a stop ends the save within one piece, not once
+    // the whole file has gone, and leaves the old file and no temporary.
+    void aSlowSaveStopsBetweenItsPieces() {
+        slowtest::SlowFolder* slow = slowtest::SlowFolder::Installed();
+        if (!slow) QSKIP("no seccomp filter can be installed here");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string file = dir.filePath("rows.fenko").toStdString();
+        const std::string before = "results of an earlier run\r\n";
+        QVERIFY(common::SaveFileAtomic(file, before));
+        // 40 pieces: some eight seconds in one write.
+        const std::string bytes(40 * common::kSavePieceBytes, 'x');
+        slow->Slow(dir.path().toStdString(), std::chrono::milliseconds(200), common::kSavePieceBytes);
+        std::atomic<bool> stop{false};
+        QElapsedTimer sinceStop;
+        std::thread stopper([&] {
+            while (slow->Delayed() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            sinceStop.start();
+            stop = true;
+        });
+        const common::SaveEnd end = common::SaveFileStoppable(file, bytes, stop);
+        const qint64 took = sinceStop.elapsed();
+        stopper.join();
+        slow->Slow({}, {});
+        QCOMPARE(end, common::SaveEnd::Stopped);
+        QVERIFY2(took < 1000, QByteArray::number(took));
+        QCOMPARE(*common::ReadFileBytes(file), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rows.fenko"});
     }
 };
 

@@ -9,12 +9,14 @@
 // One line of Liberation Sans is ascent 0.905 + descent 0.212 = 1.117 em:
 // at 10 points 223.4 twips.
 #include "common/core/ReportGrid.h"
+#include "common/core/RowProgress.h"
 #include "common/ui/PainterSurface.h"
 #include "common/ui/PictureBox.h"
 #include "common/ui/PrintCommand.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -24,9 +26,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <stdexcept>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace common;
 
@@ -81,6 +88,7 @@ private slots:
     void printCopiesToAFileArePagesOfOneDocument();
     void printedLineOfWidthOneIsOneSixHundredthInch();
     void cancelledPrinterDialogPrintsNothing();
+    void printingOverAPdfReplacesItWhole();
 };
 
 void DrawingUiTest::pictureBoxDrawsLinesAndFilledBoxesOnTheExpectedPixels() {
@@ -422,10 +430,60 @@ void DrawingUiTest::cancelledPrinterDialogPrintsNothing() {
     });
     int calls = 0;
     const PrintOutcome outcome =
-        PrintReportCopies(nullptr, QStringLiteral("KolbarG"), [&](DrawingSurface&) { ++calls; });
+        PrintReportCopies(nullptr, QStringLiteral("KolbarG"), {}, [&](DrawingSurface&) { ++calls; });
     QVERIFY(dialogSeen);
     QCOMPARE(outcome, PrintOutcome::Cancelled);
     QCOMPARE(calls, 0);
+}
+
+namespace {
+// Stops every file work it is given at once, as the user's Cancel does.
+struct StopAtOnce : common::RowProgress {
+    bool Rows(int, int) override { return true; }
+    void Working(const std::string&, const std::function<void(const std::atomic<bool>&)>& work) override {
+        const std::atomic<bool> stop{true};
+        work(stop);
+    }
+};
+}  // namespace
+
+// Printing to a PDF already there draws the document elsewhere and puts it in
+// the file's place as a case file is saved: the old document stays whole
+// until then (another name for it, a hard link, still holds it), no other
+// file is left beside it, and a print stopped before leaves it as it was.
+void DrawingUiTest::printingOverAPdfReplacesItWhole() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    const QString link = dir.filePath(QStringLiteral("kept.pdf"));
+    const QByteArray old = "%PDF-1.4 the report printed before\n";
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    QCOMPARE(::link(file.toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        StopAtOnce stopper;
+        const common::FileCallsThrough through(stopper);
+        QVERIFY_THROWS_EXCEPTION(common::RowRunCancelled, PrintCopies(printer, 1, SmallReport));
+    }
+    QCOMPARE(contents(file), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    const PrintRun run = PrintCopies(printer, 2, SmallReport);
+    QVERIFY2(!run.Failed, qPrintable(run.Error));
+    QCOMPARE(run.CopiesPrinted, 2);
+    QCOMPARE(printer.outputFileName(), file);
+    QVERIFY(contents(file).startsWith("%PDF-"));
+    QVERIFY(contents(file) != old);
+    QCOMPARE(contents(link), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 // A line drawn 1 wide on the printer is 1/600 inch thick on paper, and one
