@@ -225,14 +225,42 @@ bool SyncToDisk(std::FILE* f) {
 // replace (`old`): both where this process may (the superuser, or the owner
 // in that group), else the group alone (a member of it saving a colleague's
 // file: the file becomes the saver's, the group's members keep their rights).
-// False where the new file cannot have the old one's group: the saver is
-// not in it.
-bool TakeOwnerAndGroup(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return true;
+// NotInGroup where the new file cannot have the old one's group: the saver
+// is not in it. Failed where the system fails to give them for another
+// reason than a right this process lacks (errno says why).
+enum class Ownership { Kept, NotInGroup, Failed };
+Ownership TakeOwnerAndGroup(int fd, const struct stat& old) {
+    // The calls this process has no right to make (or a file system without
+    // owners refuses) are refused so; any other error is a failure.
+    const auto notAllowed = [] { return errno == EPERM || errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS; };
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return Ownership::Kept;
+    if (!notAllowed()) return Ownership::Failed;
+    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return Ownership::Kept;
+    if (!notAllowed()) return Ownership::Failed;
     // A file system without owners (or a folder that hands its group on)
     // may have given the new file the group already.
     struct stat made {};
-    return ::fstat(fd, &made) == 0 && made.st_gid == old.st_gid;
+    if (::fstat(fd, &made) != 0) return Ownership::Failed;
+    return made.st_gid == old.st_gid ? Ownership::Kept : Ownership::NotInGroup;
+}
+
+// Gives the new file `fd` the permissions `mode`: 0, or why not. A file
+// system that keeps no permissions of its own (FAT) refuses the call but
+// gives its files one mode: the new file passes where it is open to no one
+// the old one was closed to.
+int TakeMode(int fd, mode_t mode) {
+    if (::fchmod(fd, mode) == 0) return 0;
+    const int failure = errno;
+    struct stat made {};
+    if (::fstat(fd, &made) == 0 && (made.st_mode & 07777 & ~mode) == 0) return 0;
+    return failure;
+}
+
+// Permissions as the system writes them in octal ("640").
+std::string ModeText(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%o", static_cast<unsigned>(mode));
+    return text;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -283,8 +311,11 @@ void RemoveEndedTemporaries(const std::filesystem::path& folder, const std::stri
 }
 
 // Writes all of `bytes` at `offset`; false on a write error (errno says it).
-bool WriteAt(int fd, std::string_view bytes, std::size_t offset) {
-    std::size_t done = 0;
+// `done` counts the bytes written, those of a write that failed part-way too.
+bool WriteAt(int fd, std::string_view bytes, std::size_t offset, std::size_t* written = nullptr) {
+    std::size_t scratch = 0;
+    std::size_t& done = written ? *written : scratch;
+    done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
@@ -310,6 +341,24 @@ int Reserve(int fd, off_t size) {
     return ::posix_fallocate(fd, 0, size);
 }
 
+// What a file written in place holds after its save failed.
+enum class LeftInPlace {
+    Old,         // nothing of it was written: the bytes saved before
+    Unfinished,  // the mark stands at its start (kUnfinishedSave)
+    New,         // every byte of the new file was written, but the system did not confirm them on the disk
+};
+
+std::string InPlaceFailure(const std::filesystem::path& target, int error, LeftInPlace left) {
+    std::string out = "cannot write " + target.string() + ": " + std::strerror(error) +
+                      " (the file, written in place as no file can be made beside it, ";
+    switch (left) {
+    case LeftInPlace::Old: return out + "is as it was: it holds what was saved in it before)";
+    case LeftInPlace::Unfinished: return out + "is left unfinished: the programs refuse it)";
+    case LeftInPlace::New: break;
+    }
+    return out + "holds all that was being saved, but the system did not confirm that it is on the disk)";
+}
+
 // Writes `bytes` over the file at `target` in place, so that it keeps its
 // owner, group and permissions. The room for the new bytes is taken first:
 // a full disk refuses the save with the old bytes whole. Then the file's
@@ -317,40 +366,74 @@ int Reserve(int fd, off_t size) {
 // bytes last, each step on the disk before the next: a save stopped
 // part-way (the program killed, a write error) leaves a file that every
 // reader refuses as unfinished, never a mix of the old case and the new.
+// A failed save says which of the three the file holds: the old bytes (it
+// failed before the mark), an unfinished file, or the new bytes whole (it
+// failed after the last one was written).
 bool WriteInPlace(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (error) *error = "cannot write " + target.string() + ": " + std::strerror(errno);
+        if (error) *error = InPlaceFailure(target, errno, LeftInPlace::Old);
         return false;
     }
     struct stat before {};
     const bool sized = ::fstat(fd, &before) == 0;
     const off_t size = static_cast<off_t>(bytes.size());
-    if (const int failure = Reserve(fd, size); failure != 0) {
-        // The old bytes are untouched; a file the reservation grew is cut back.
+    // The old bytes are untouched; a file the reservation grew is cut back.
+    auto failOld = [&](int failure) {
         if (sized && ::ftruncate(fd, before.st_size) != 0) {
         }
         ::close(fd);
-        if (error) *error = "cannot write " + target.string() + ": " + std::strerror(failure);
+        if (error) *error = InPlaceFailure(target, failure, LeftInPlace::Old);
         return false;
-    }
+    };
+    if (const int failure = Reserve(fd, size); failure != 0) return failOld(failure);
     const std::string_view mark(kUnfinishedSave);
     const std::size_t head = std::min(mark.size(), bytes.size());
-    const bool written = WriteAt(fd, mark.substr(0, head), 0) && ::fdatasync(fd) == 0 && ::ftruncate(fd, size) == 0 &&
-                         WriteAt(fd, bytes.substr(head), head) && ::fdatasync(fd) == 0 &&
-                         WriteAt(fd, bytes.substr(0, head), 0) && ::fsync(fd) == 0;
+    std::size_t marked = 0;
+    if (!WriteAt(fd, mark.substr(0, head), 0, &marked) && marked == 0) return failOld(errno);
+    LeftInPlace left = LeftInPlace::Unfinished;
+    bool written = marked == head && ::fdatasync(fd) == 0 && ::ftruncate(fd, size) == 0 &&
+                   WriteAt(fd, bytes.substr(head), head) && ::fdatasync(fd) == 0 &&
+                   WriteAt(fd, bytes.substr(0, head), 0);
+    if (written) {
+        left = LeftInPlace::New;
+        written = ::fsync(fd) == 0;
+    }
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        if (error)
-            *error = "cannot write " + target.string() + ": " + std::strerror(written ? errno : writeErrno) +
-                     " (the file, written in place as no file can be made beside it, is left unfinished: the "
-                     "programs refuse it)";
+        if (error) *error = InPlaceFailure(target, written ? errno : writeErrno, left);
         return false;
     }
     return true;
 }
 #endif
+
+// Follows the link `p` and every link it leads to, to the file at the end
+// (which may be gone): false with `ec` set where a link cannot be read or
+// the links lead round in a circle.
+bool FollowLinks(std::filesystem::path& p, std::error_code& ec) {
+    namespace fs = std::filesystem;
+    for (int links = 0; fs::is_symlink(p, ec); ++links) {
+        if (links == 40) {
+            ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return false;
+        }
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) return false;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    ec.clear();
+    return true;
+}
+
+// The first at most `bytes` bytes of a UTF-8 text, cut between two characters.
+std::string CutAtCharacter(const std::string& text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t cut = bytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
 }  // namespace
 
 bool SaveFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
@@ -368,17 +451,23 @@ SaveEnd SaveFileStoppable(const std::filesystem::path& path, std::string_view by
         return SaveEnd::Failed;
     };
     auto stopped = [&stop] { return stop.load(std::memory_order_relaxed); };
-    // A link is saved through: its target is replaced, the link stays.
+    // A link is saved through: its target is replaced, the link stays. A
+    // link whose file is gone (moved or removed by another program) makes
+    // that file again where it points.
     fs::path target = path;
     if (fs::is_symlink(path, ec)) {
-        const fs::path resolved = fs::weakly_canonical(path, ec);
+        if (!FollowLinks(target, ec))
+            return fail("cannot save through the link " + path.string() + ": " + ec.message());
+        const fs::path resolved = fs::weakly_canonical(target, ec);
         if (!ec) target = resolved;
     }
     if (fs::is_directory(target, ec)) return fail(target.string() + " is a folder");
     if (fs::exists(target, ec) && IsReadOnly(target)) return fail(target.string() + " is read-only");
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // The temporary name stays within the usual 255-character limit.
-    const std::string base = target.filename().string().substr(0, 200);
+    // The temporary name stays within the usual 255-byte limit, cut between
+    // two characters: a file system that takes only UTF-8 names refuses a
+    // name that ends inside one.
+    const std::string base = CutAtCharacter(target.filename().string(), 200);
 #if defined(__unix__) || defined(__APPLE__)
     auto inPlace = [&] {
         // Nothing of the file is touched before its first write: a stop ends here.
@@ -414,6 +503,11 @@ SaveEnd SaveFileStoppable(const std::filesystem::path& path, std::string_view by
         if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) == 0)
             return inPlace();
 #endif
+        // A file system that takes no such name (a ":" or "?" on a FAT
+        // folder, a name that is no UTF-8) refuses it as invalid.
+        if (createErrno == EINVAL || createErrno == EILSEQ)
+            return fail("the folder " + folder.string() + " takes no file named " +
+                        QuoteShort(target.filename().string(), 255) + ": " + std::strerror(createErrno));
         return fail("cannot create a file in " + folder.string() + ": " + std::strerror(createErrno));
     }
     auto drop = [&] {
@@ -447,18 +541,36 @@ SaveEnd SaveFileStoppable(const std::filesystem::path& path, std::string_view by
         return fail("cannot write " + target.string() + ": " + std::strerror(writeErrno));
     }
 #if defined(__unix__) || defined(__APPLE__)
-    // The new file keeps the owner and the group of the one it replaces. One
-    // whose group this user cannot give it (not being in that group) is
-    // written in place rather than handed to another group.
+    // The new file keeps the owner, the group and the permissions of the one
+    // it replaces. One whose group this user cannot give it (not being in
+    // that group) is written in place rather than handed to another group.
+    // Where the system fails to give them, the old file stays: a new one
+    // readable by more than the old one was is never put in its place.
     struct stat replaced {};
-    if (::stat(target.c_str(), &replaced) == 0 && !TakeOwnerAndGroup(::fileno(f), replaced)) {
-        drop();
-        return inPlace();
+    if (::stat(target.c_str(), &replaced) == 0) {
+        const Ownership owned = TakeOwnerAndGroup(::fileno(f), replaced);
+        const int ownErrno = errno;
+        if (owned == Ownership::NotInGroup) {
+            drop();
+            return inPlace();
+        }
+        if (owned == Ownership::Failed) {
+            drop();
+            return fail("cannot give the new file the owner and group of " + target.string() + ": " +
+                        std::strerror(ownErrno) + " (the file is as it was)");
+        }
+        if (const int failure = TakeMode(::fileno(f), replaced.st_mode & 07777); failure != 0) {
+            drop();
+            return fail("cannot give the new file the permissions of " + target.string() + " (" +
+                        ModeText(replaced.st_mode & 07777) + "): " + std::strerror(failure) +
+                        " (the file is as it was)");
+        }
     }
-#endif
+#else
     // The new file keeps the permissions of the one it replaces.
     const auto old = fs::status(target, ec);
     if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), fs::perm_options::replace, ec);
+#endif
     // The last moment a stop leaves the file as it was.
     if (stopped()) {
         drop();

@@ -176,7 +176,11 @@ std::string FileMessage(std::string_view words, const std::string& path, std::st
 // the target, so the target holds either all of the old bytes or all of the
 // new ones. The new file takes the permissions and the group of the file it
 // replaces, and its owner where this process may give it (a member of the
-// group saving a colleague's file in a shared folder becomes its owner).
+// group saving a colleague's file in a shared folder becomes its owner);
+// where the system fails to give them, the save fails, the old file whole.
+// The temporary file's name is the target's cut to 200 bytes between two
+// characters; a name the file system refuses (EINVAL, EILSEQ) is named as
+// what was refused.
 // The temporary files that earlier saves of the same file left when they
 // were ended part-way (their lock free) are removed first.
 // A file whose group this process cannot give (it is not in that group), or
@@ -184,8 +188,10 @@ std::string FileMessage(std::string_view words, const std::string& path, std::st
 // written in place instead, keeping owner, group and permissions: after the
 // room for its new bytes is taken (a full disk leaves it whole), so that a
 // save stopped part-way leaves a file every reader refuses as unfinished
-// (kUnfinishedSave), never a mix of two cases. A symbolic link is saved
-// through (the file it points to is replaced, the link stays); a file this
+// (kUnfinishedSave), never a mix of two cases; such a save that fails says
+// what the file holds: the old bytes, an unfinished file, or the new bytes
+// whole. A symbolic link is saved through (the file it points to is
+// replaced, or made where it is gone; the link stays); a file this
 // process may not write (read-only) is not replaced. Returns false on
 // failure, with any old file untouched (but for an in-place write that
 // failed part-way) and no temporary file left; `error` then says why (in

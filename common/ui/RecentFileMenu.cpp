@@ -1,6 +1,10 @@
 #include "common/ui/RecentFileMenu.h"
 
+#include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
+
 #include <QAction>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QScreen>
@@ -31,8 +35,8 @@ QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int widt
     return shown + name;
 }
 
-QtSettingsStore::QtSettingsStore(const QString& applicationName)
-    : settings_(std::make_unique<QSettings>(QSettings::UserScope, "Mervane", applicationName)) {
+QtSettingsStore::QtSettingsStore(const QString& applicationName, Notifier* notifier)
+    : settings_(std::make_unique<QSettings>(QSettings::UserScope, "Mervane", applicationName)), notifier_(notifier) {
     // Kolbar1 and Kolbar2 kept their settings under their names in lower
     // case before: a user who has none under the program's name yet keeps
     // them. The old file stays as it was.
@@ -65,6 +69,23 @@ void QtSettingsStore::Set(const std::string& key, const std::string& value) {
     // Written at once, over what the file holds now (the other keys as
     // another copy may have left them).
     settings_->sync();
+    if (settings_->status() == QSettings::NoError || told_) return;
+    told_ = true;
+    if (notifier_) notifier_->Warning(SettingsNotKept(settings_->fileName()));
+}
+
+std::string SettingsNotKept(const QString& file) {
+    const QFileInfo info(file);
+    const QFileInfo folder(info.absolutePath());
+    QString why;
+    if (info.isDir()) why = "a folder stands in its place";
+    else if (info.exists() && !info.isWritable()) why = "the file is read-only";
+    else if (folder.exists() && !folder.isDir()) why = "a file stands in the place of its folder";
+    else if (folder.exists() && !folder.isWritable()) why = "its folder is read-only";
+    else if (info.exists()) why = "the file cannot be written";
+    else why = "the file cannot be made";
+    return FileMessage("The recent files and the last folder cannot be kept for the next start", file.toStdString(),
+                       ("the settings file cannot be written: " + why).toStdString());
 }
 
 RecentFileMenu::RecentFileMenu(QMenu* menu, QAction* before, SettingsStore& store, QObject* parent)

@@ -16,6 +16,8 @@ class QSettings;
 
 namespace common {
 
+class Notifier;
+
 // How wide a recent-file entry's path is shown at most, in average letters.
 inline constexpr int kRecentEntryChars = 60;
 
@@ -27,17 +29,25 @@ QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int widt
 
 // The settings group "Recent Files" of one application name. Where there
 // are no settings under that name yet, those kept under the name in lower
-// case are carried over once.
+// case are carried over once. A settings file that cannot be written (it is
+// read-only, or a folder stands in its place) is told to `notifier` at the
+// first value that cannot be kept, once: the values hold for this run only.
 class QtSettingsStore : public SettingsStore {
 public:
-    explicit QtSettingsStore(const QString& applicationName);
+    explicit QtSettingsStore(const QString& applicationName, Notifier* notifier = nullptr);
     ~QtSettingsStore() override;
     std::string Get(const std::string& key) const override;
     void Set(const std::string& key, const std::string& value) override;
 
 private:
     std::unique_ptr<QSettings> settings_;
+    Notifier* notifier_;
+    bool told_ = false;  // that the settings cannot be kept
 };
+
+// What a program says when its settings file cannot be kept: the words, the
+// file and why ("a folder stands in its place").
+std::string SettingsNotKept(const QString& file);
 
 class RecentFileMenu : public QObject {
     Q_OBJECT

@@ -9,8 +9,8 @@ WindowServices::WindowServices(QWidget* window, const QString& programTitle, Han
                                FileChooser* fileChooser, SettingsStore* settings, const QString& applicationName) {
     if (!notifier) ownNotifier_ = std::make_unique<BoxNotifier>(window, programTitle, guard);
     if (!fileChooser) ownFiles_ = std::make_unique<DialogFileChooser>();
-    if (!settings) ownSettings_ = std::make_unique<QtSettingsStore>(applicationName);
     notifier_ = notifier ? notifier : ownNotifier_.get();
+    if (!settings) ownSettings_ = std::make_unique<QtSettingsStore>(applicationName, notifier_);
     files_ = fileChooser ? fileChooser : ownFiles_.get();
     settings_ = settings ? settings : ownSettings_.get();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A slow folder within the test's own process, as a network share is one:
 // each open, read, write, flush to the disk and rename of a file in the
-// folder waits a while first, whichever thread makes it (this one, and the
-// threads it starts afterwards). The calls go through a seccomp filter that
+// folder (and each change of its owner or mode) waits a while first,
+// whichever thread makes it (this one, and the threads it starts
+// afterwards). The calls go through a seccomp filter that
 // hands them to a thread of the test's own, which lets each go on: at once
 // for a file elsewhere, after the delay for one in the folder. A filter
 // cannot be taken away again: once installed it serves the process to its
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
@@ -83,7 +85,20 @@ public:
         refusals_ = 0;
     }
 
-    // The calls refused since the last Refuse.
+    // A file system that takes no file named so: each file created in
+    // `folder` (an absolute path) whose name `refused` is true for fails
+    // with `error` from now on (EINVAL, as FAT refuses a ":"); an empty
+    // folder refuses no name again.
+    void RefuseNames(const std::string& folder, std::function<bool(const std::string&)> refused, int error) {
+        std::vector<std::string> names = Names(folder);
+        const std::lock_guard lock(mutex_);
+        namesFolders_ = std::move(names);
+        refusedName_ = std::move(refused);
+        nameError_ = error;
+        refusals_ = 0;
+    }
+
+    // The calls refused since the last Refuse or RefuseNames.
     int Refusals() {
         const std::lock_guard lock(mutex_);
         return refusals_;
@@ -120,9 +135,9 @@ private:
     };
     static const std::vector<Call>& Calls() {
         static const std::vector<Call> calls = {
-            {__NR_openat, 1},    {__NR_read, -1},     {__NR_pread64, -1},   {__NR_write, -1},
-            {__NR_pwrite64, -1}, {__NR_fsync, -1},    {__NR_fdatasync, -1}, {__NR_rename, 1},
-            {__NR_renameat, 3},  {__NR_renameat2, 3}, {__NR_ftruncate, -1}, {__NR_fallocate, -1},
+            {__NR_openat, 1},     {__NR_read, -1},      {__NR_pread64, -1}, {__NR_write, -1},   {__NR_pwrite64, -1},
+            {__NR_fsync, -1},     {__NR_fdatasync, -1}, {__NR_rename, 1},   {__NR_renameat, 3}, {__NR_renameat2, 3},
+            {__NR_ftruncate, -1}, {__NR_fallocate, -1}, {__NR_fchown, -1},  {__NR_fchmod, -1},
         };
         return calls;
     }
@@ -197,6 +212,11 @@ private:
                     error = error_;
                     ++refusals_;
                 }
+                if (nr == __NR_openat && (req.data.args[2] & O_CREAT) != 0 && refusedName_ &&
+                    Within(namesFolders_, file) && refusedName_(file.substr(file.rfind('/') + 1))) {
+                    error = nameError_;
+                    ++refusals_;
+                }
             }
             // The call goes on, or fails with `error` without being made.
             auto answer = [listener, id = req.id, error] {
@@ -226,6 +246,9 @@ private:
     std::vector<std::string> refusing_;
     std::vector<int> refused_;
     int error_ = 0;
+    std::vector<std::string> namesFolders_;
+    std::function<bool(const std::string&)> refusedName_;
+    int nameError_ = 0;
     int refusals_ = 0;
 };
 

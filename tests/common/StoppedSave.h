@@ -5,11 +5,14 @@
 // that hands each of its calls that change a file (write, pwrite, ftruncate,
 // fsync, fdatasync, fallocate, fchown, chmod, rename) to this process: the
 // first `calls` go through, and at the next the child is killed or the call
-// fails with EIO. Stepping `calls` from 0 up stops the save at each step.
+// fails (with EIO, or the error given). Stepping `calls` from 0 up stops the save at each step.
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <linux/audit.h>
@@ -19,6 +22,7 @@
 #include <signal.h>
 #include <stddef.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -106,9 +110,22 @@ inline int ReceiveFd(int socket) {
 }  // namespace detail
 
 // Runs `save` in a child process, as `user` where given, and stops it at its
-// file-changing call number `calls` (0-based) as `how` says.
-inline Stopped RunStopped(const std::optional<User>& user, int calls, Stop how, const std::function<bool()>& save) {
+// file-changing call number `calls` (0-based) as `how` says, a failing call
+// failing with `error`. What the save said (the text it puts in its
+// argument) is handed back in `said` where given.
+inline Stopped RunStopped(const std::optional<User>& user, int calls, Stop how,
+                          const std::function<bool(std::string& said)>& save, int error = EIO,
+                          std::string* said = nullptr) {
     Stopped out;
+    // The child writes what it said into memory it shares with this
+    // process: no call of its own that the filter would count.
+    constexpr std::size_t kSaidBytes = 1 << 16;
+    void* shared = ::mmap(nullptr, kSaidBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return out;
+    struct Unmap {
+        void* at;
+        ~Unmap() { ::munmap(at, kSaidBytes); }
+    } unmap{shared};
     int sv[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sv) != 0) return out;
     const pid_t child = ::fork();
@@ -122,7 +139,10 @@ inline Stopped RunStopped(const std::optional<User>& user, int calls, Stop how, 
         if (listener < 0 || !detail::SendFd(sv[1], listener)) ::_exit(3);
         ::close(listener);
         ::close(sv[1]);
-        ::_exit(save() ? 0 : 1);
+        std::string text;
+        const bool saved = save(text);
+        std::memcpy(shared, text.data(), std::min(text.size(), kSaidBytes - 1));
+        ::_exit(saved ? 0 : 1);
     }
     ::close(sv[1]);
     const int listener = child > 0 ? detail::ReceiveFd(sv[0]) : -1;
@@ -141,7 +161,7 @@ inline Stopped RunStopped(const std::optional<User>& user, int calls, Stop how, 
                 ::kill(child, SIGKILL);
                 break;
             }
-            resp.error = -EIO;
+            resp.error = -error;
         } else {
             resp.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
         }
@@ -152,7 +172,15 @@ inline Stopped RunStopped(const std::optional<User>& user, int calls, Stop how, 
     if (child < 0 || ::waitpid(child, &status, 0) != child) return out;
     out.ran = listener >= 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 3);
     out.saved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (said) *said = static_cast<const char*>(shared);
     return out;
+}
+
+// The same for a save that says nothing.
+inline Stopped RunStopped(const std::optional<User>& user, int calls, Stop how, const std::function<bool()>& save,
+                          int error = EIO) {
+    return RunStopped(
+        user, calls, how, [&save](std::string&) { return save(); }, error);
 }
 
 }  // namespace savetest

@@ -43,6 +43,8 @@
 #include "kolbars/files/BatchFiles.h"
 #include "kolbars/files/InputFiles.h"
 #include "tests/common/SaveAsUser.h"
+#include "tests/common/SlowFolder.h"
+#include "tests/common/StoppedSave.h"
 
 namespace {
 
@@ -376,6 +378,111 @@ TEST(SaveFaults, EverySaveWritesInAFolderTheGroupMayNotAddTo) {
         EXPECT_EQ(after.st_mode & 07777, 0664u);
     }
     EXPECT_EQ(FolderEntries(dir.path()).size(), Savers().size()) << "a file was made beside the saved ones";
+}
+
+// The same folder, each save written in place failing at each of its calls
+// that change the file in turn, with a disk error or a full disk: the save
+// fails and says what the file holds: the case saved before (it failed
+// before the unfinished mark was written), a file left unfinished (only
+// where the mark stands at its start) or all of the new bytes (it failed
+// after the last was written).
+TEST(SaveFaults, AnInPlaceSaveThatFailsSaysWhatItLeft) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as other users";
+    constexpr uid_t kAuthor = 2001, kColleague = 2002;
+    constexpr gid_t kTeam = 3000;
+    ReadTheSourceFiles();
+    Scratch dir;
+    ASSERT_EQ(::chown(dir.path().c_str(), kAuthor, kTeam), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 02755), 0);
+    for (const Saver& s : Savers()) {
+        const fs::path target = Target(dir, s);
+        for (const int error : {EIO, ENOSPC}) {
+            SCOPED_TRACE(std::string(s.name) + ", " + std::strerror(error));
+            int old = 0, unfinished = 0;
+            std::vector<std::string> whole;  // the files said to hold the new bytes
+            for (int calls = 0;; ++calls) {
+                SCOPED_TRACE("failing at call " + std::to_string(calls));
+                ASSERT_LT(calls, 50) << "the save never ends";
+                WriteOld(target);
+                ASSERT_EQ(::chown(target.c_str(), kAuthor, kTeam), 0);
+                ASSERT_EQ(::chmod(target.c_str(), 0664), 0);
+                std::string said;
+                const savetest::Stopped run = savetest::RunStopped(
+                    savetest::User{kColleague, kColleague, {kTeam}}, calls, savetest::Stop::Fail,
+                    [&](std::string& text) {
+                        const SaveResult r = s.save(target);
+                        text = r.message;
+                        return r.ok;
+                    },
+                    error, &said);
+                ASSERT_TRUE(run.ran) << "cannot watch a save's calls here (seccomp)";
+                const std::string bytes = Bytes(target);
+                if (!run.reached) {
+                    EXPECT_TRUE(run.saved) << said;
+                    for (const std::string& w : whole) EXPECT_EQ(w, bytes) << "said to hold the new bytes";
+                    break;
+                }
+                EXPECT_FALSE(run.saved) << "a failed call was taken for a save";
+                EXPECT_NE(said.find(std::strerror(error)), std::string::npos) << said;
+                if (common::IsUnfinishedSave(bytes)) {
+                    ++unfinished;
+                    EXPECT_NE(said.find("is left unfinished: the programs refuse it)"), std::string::npos) << said;
+                    continue;
+                }
+                EXPECT_EQ(said.find("unfinished"), std::string::npos) << said;
+                if (bytes == kOldBytes) {
+                    ++old;
+                    EXPECT_NE(said.find("is as it was: it holds what was saved in it before)"), std::string::npos)
+                        << said;
+                } else {
+                    whole.push_back(bytes);
+                    EXPECT_NE(said.find("holds all that was being saved, but the system did not confirm that it is "
+                                        "on the disk)"),
+                              std::string::npos)
+                        << said;
+                }
+            }
+            EXPECT_GT(old, 0) << "no failure fell before the mark";
+            EXPECT_GT(unfinished, 0) << "no failure fell inside the write";
+            EXPECT_FALSE(whole.empty()) << "no failure fell after the last byte";
+        }
+    }
+}
+
+// A folder whose file system takes only UTF-8 names and refuses a ":" in
+// one, as a seccomp filter makes this one: every save and results writer
+// saves a file whose name's 200th byte lies inside a character (the
+// temporary file's name is cut there), and names the file a name is
+// refused for.
+TEST(SaveFaults, EverySaveTakesTheNamesAFolderTakes) {
+    slowtest::SlowFolder* refusing = slowtest::SlowFolder::Installed();
+    if (!refusing) GTEST_SKIP() << "no seccomp filter can be installed here";
+    Scratch dir;
+    refusing->RefuseNames(
+        dir.path().string(),
+        [](const std::string& name) {
+            const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+            return (!ascii && !common::IsUtf8Text(name)) || name.find(':') != std::string::npos;
+        },
+        EINVAL);
+    for (const Saver& s : Savers()) {
+        SCOPED_TRACE(s.name);
+        const fs::path file = s.file;
+        const std::string stem = file.stem().string(), extension = file.extension().string();
+        const fs::path longName = dir.path() / (std::string(199, 'x') + "\xC3\xB8" + std::string(10, 'y') + extension);
+        const SaveResult saved = s.save(longName);
+        EXPECT_TRUE(saved.ok) << saved.message;
+        EXPECT_TRUE(fs::exists(longName));
+        const fs::path refused = dir.path() / ("deck:" + stem + extension);
+        const SaveResult r = s.save(refused);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(
+            r.message.find("takes no file named \"" + refused.filename().string() + "\": " + std::strerror(EINVAL)),
+            std::string::npos)
+            << r.message;
+        EXPECT_FALSE(fs::exists(refused));
+    }
+    refusing->RefuseNames({}, nullptr, 0);
 }
 
 // A case file an in-place save left unfinished (its first bytes the mark,

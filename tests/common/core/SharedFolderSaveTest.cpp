@@ -289,3 +289,41 @@ TEST(SharedFolderSave, ASaveRemovesOnlyTheTemporariesOfEndedSavesOfItsFile) {
     EXPECT_EQ(names, expected);
     fs::remove_all(folder);
 }
+
+// A save on the ordinary path (a temporary file renamed over the file)
+// whose calls to give the new file the old one's owner, group and mode
+// fail, each in turn: the save says so and leaves the old file, never one
+// readable by more than the old one was (a results file of mode 640
+// replaced by one of 644) reported as saved. Run by the superuser, who may
+// give the file its owner.
+TEST(SharedFolderSave, ASaveThatCannotKeepOwnerAndModeLeavesTheOldFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give the file its owner";
+    const std::string old = "the author's results\r\n", saved = "the new results\r\n";
+    int refused = 0;
+    for (int calls = 0;; ++calls) {
+        SCOPED_TRACE("failing at call " + std::to_string(calls));
+        ASSERT_LT(calls, 50) << "the save never ends";
+        SharedFolder shared(0640, 0775, old);
+        std::string said;
+        const savetest::Stopped run = savetest::RunStopped(
+            std::nullopt, calls, savetest::Stop::Fail,
+            [&](std::string& text) { return common::SaveFileAtomic(shared.file(), saved, &text); }, EIO, &said);
+        ASSERT_TRUE(run.ran) << "cannot watch a save's calls here (seccomp)";
+        const Owned after = OwnerOf(shared.file());
+        EXPECT_EQ(after.uid, kAuthor);
+        EXPECT_EQ(after.gid, kTeam);
+        EXPECT_EQ(after.mode, 0640u);
+        EXPECT_EQ(common::ReadFileBytes(shared.file()), run.saved ? saved : old);
+        EXPECT_EQ(shared.Names(), std::vector<std::string>{"t2.kbr1"});
+        if (said.starts_with("cannot give the new file the ")) {
+            ++refused;
+            EXPECT_NE(said.find("(the file is as it was)"), std::string::npos) << said;
+        }
+        if (!run.reached) {
+            EXPECT_TRUE(run.saved) << said;
+            break;
+        }
+        EXPECT_FALSE(run.saved) << "a failed call was taken for a save";
+    }
+    EXPECT_EQ(refused, 2) << "no failure fell on giving the owner and the mode";
+}

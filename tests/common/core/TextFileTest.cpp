@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -13,6 +16,7 @@
 #include "common/core/PlainText.h"
 #include "common/core/SeqFields.h"
 #include "common/core/TextFile.h"
+#include "tests/common/SlowFolder.h"
 #include "tests/common/Windows1252Names.h"
 
 namespace fs = std::filesystem;
@@ -505,4 +509,76 @@ TEST(TextFile, ALetterAndItsCombiningMarkAreOneCharacter) {
               "file can hold");
     EXPECT_EQ(common::CharacterText("\xE6\xBC\xA2"), "\"\xE6\xBC\xA2\" (U+6F22)");
     EXPECT_EQ(common::CharacterText("\xC2\x81"), "U+0081");
+}
+
+// A case file that is a link whose file is gone (moved or removed by another
+// program) is saved through, as a link to a file is: the file is made where
+// the link points, directly or through further links, and the link stays.
+// Links that lead round in a circle are refused, naming the link.
+TEST(SaveFileAtomic, ALinkWhoseFileIsGoneIsSavedThrough) {
+    TempFolder dir;
+    fs::create_directory(dir.path() / "cases");
+    struct Case {
+        const char* link;
+        std::vector<std::pair<std::string, std::string>> links;  // each link made and where it points
+        const char* file;                                        // the file the save makes
+    };
+    const Case cases[] = {
+        {"absolute.kbr2", {{"absolute.kbr2", (dir.path() / "cases" / "a.kbr2").string()}}, "cases/a.kbr2"},
+        {"relative.kbr2", {{"relative.kbr2", "cases/r.kbr2"}}, "cases/r.kbr2"},
+        {"cases/up.kbr2", {{"cases/up.kbr2", "../u.kbr2"}}, "u.kbr2"},
+        {"first.kbr2", {{"first.kbr2", "cases/second.kbr2"}, {"cases/second.kbr2", "c.kbr2"}}, "cases/c.kbr2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        for (const auto& [link, to] : c.links) fs::create_symlink(to, dir.path() / link);
+        std::string error;
+        ASSERT_TRUE(SaveFileAtomic(dir.path() / c.link, "saved\r\n", &error)) << error;
+        EXPECT_EQ(ReadFileBytes(dir.path() / c.file), "saved\r\n");
+        for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(dir.path() / link)) << link;
+        // Saved again, through the link to the file it now reaches.
+        ASSERT_TRUE(SaveFileAtomic(dir.path() / c.link, "again\r\n", &error)) << error;
+        EXPECT_EQ(ReadFileBytes(dir.path() / c.file), "again\r\n");
+        EXPECT_TRUE(fs::is_symlink(dir.path() / c.link));
+    }
+    fs::create_symlink("loop-b.kbr2", dir.path() / "loop-a.kbr2");
+    fs::create_symlink("loop-a.kbr2", dir.path() / "loop-b.kbr2");
+    std::string error;
+    EXPECT_FALSE(SaveFileAtomic(dir.path() / "loop-a.kbr2", "x\r\n", &error));
+    EXPECT_NE(error.find((dir.path() / "loop-a.kbr2").string()), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-a.kbr2"));
+}
+
+// A file system that takes only UTF-8 names, and one that refuses some
+// characters in a name (FAT: ":" and "?"), as a seccomp filter makes a
+// folder of this one. The temporary file's name, the file's cut to 200
+// bytes, is cut between two characters: a name whose 200th byte lies inside
+// "ø" is saved. A name refused for its characters is named as what was
+// refused, never "cannot create a file in" the folder.
+TEST(SaveFileAtomic, ANameTheFileSystemRefusesIsNamed) {
+    slowtest::SlowFolder* refusing = slowtest::SlowFolder::Installed();
+    if (!refusing) GTEST_SKIP() << "no seccomp filter can be installed here";
+    TempFolder dir;
+    refusing->RefuseNames(
+        dir.path().string(),
+        [](const std::string& name) {
+            const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; });
+            return (!ascii && !common::IsUtf8Text(name)) || name.find_first_of(":?") != std::string::npos;
+        },
+        EINVAL);
+    std::string error;
+    for (const std::string& name : {std::string(199, 'x') + "\xC3\xB8" + std::string(10, 'y') + ".kbr2",
+                                    std::string(198, 'x') + "\xE2\x82\xAC" + std::string(10, 'y') + ".kbr2",
+                                    std::string(197, 'x') + "\xE2\x82\xAC" + std::string(10, 'y') + ".kbr2"}) {
+        ASSERT_TRUE(SaveFileAtomic(dir.path() / name, "x\r\n", &error)) << error;
+        EXPECT_EQ(ReadFileBytes(dir.path() / name), "x\r\n");
+    }
+    for (const char* name : {"deck:2.kbr2", "what?.kbrg"}) {
+        error.clear();
+        EXPECT_FALSE(SaveFileAtomic(dir.path() / name, "x\r\n", &error));
+        EXPECT_EQ(error, "the folder " + dir.path().string() + " takes no file named \"" + name +
+                             "\": " + std::strerror(EINVAL));
+        EXPECT_FALSE(fs::exists(dir.path() / name));
+    }
+    refusing->RefuseNames({}, nullptr, 0);
 }

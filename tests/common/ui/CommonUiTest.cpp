@@ -79,6 +79,7 @@ private slots:
     void qtSettingsStoreKeepsTheGroupAndKeys();
     void settingsUnderTheLowerCaseNameAreCarriedOverOnce();
     void twoCopiesKeepEachOthersRecentFiles();
+    void settingsThatCannotBeKeptAreToldOnce();
     void aboutBoxClosesOnlyOnItsHeadingParts();
     void aboutBoxLinksOpenTheirTargets();
     void explanationClosesOnItsTextOnly();
@@ -591,6 +592,45 @@ void CommonUiTest::settingsUnderTheLowerCaseNameAreCarriedOverOnce() {
 // names of its folder, so that each store keeps a cache of its own, as a
 // second process does): each step of either list is taken from the file as
 // the other copy left it, so neither loses the other's files.
+// A settings file that cannot be written (a folder in its place, or a file
+// in the place of its folder): the first value that cannot be kept is told,
+// naming the file and why, and no later one again; the values hold for the
+// run. A file that can be written tells nothing.
+void CommonUiTest::settingsThatCannotBeKeptAreToldOnce() {
+    struct Case {
+        const char* in;      // what stands where the file's folder or the file is to be
+        bool folder;         // a folder stands in place of the file (else a file in place of its folder)
+        const char* reason;  // why the file cannot be written
+    };
+    const Case cases[] = {
+        {"Mervane/KolbarG.conf", true, "a folder stands in its place"},
+        {"Mervane", false, "a file stands in the place of its folder"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        if (c.folder) QVERIFY(QDir(dir.path()).mkpath(c.in));
+        else QVERIFY(QFile(dir.filePath(c.in)).open(QIODevice::WriteOnly));
+        RecordingNotifier notifier;
+        QtSettingsStore store("KolbarG", &notifier);
+        RecentFiles list(store);
+        list.Saved("/w/one.kbrg");
+        list.Saved("/w/two.kbrg");
+        store.Set("LastFolder", "/w");
+        QCOMPARE(notifier.texts.size(), std::size_t{1});
+        QCOMPARE(notifier.texts[0], "The recent files and the last folder cannot be kept for the next start - " +
+                                        dir.filePath("Mervane/KolbarG.conf").toStdString() +
+                                        "\nthe settings file cannot be written: " + c.reason);
+        QCOMPARE(list.Entries().front(), std::string("/w/two.kbrg"));
+    }
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    RecordingNotifier notifier;
+    QtSettingsStore store("KolbarG", &notifier);
+    store.Set("LastFolder", "/w");
+    QVERIFY(notifier.texts.empty());
+}
+
 void CommonUiTest::twoCopiesKeepEachOthersRecentFiles() {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("settings"));

@@ -57,6 +57,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -214,16 +215,19 @@ struct Damaged {
 // dialogs answered from a queue: the tables beside the programs, or
 // (`emptyTable`) a folder whose material table is an empty file and which
 // holds no other table, or a folder of the tables beside the programs with
-// one of them `damaged`.
+// one of them `damaged`. With `ownSettings` the window keeps its settings in
+// the program's own settings file (QSettings) rather than in memory.
 template <class Window, class Options>
 struct Program : OwnFolder, windowtest::TestedWindow<Window, Options> {
     using windowtest::TestedWindow<Window, Options>::window;
     using windowtest::TestedWindow<Window, Options>::notifier;
     using windowtest::TestedWindow<Window, Options>::files;
 
-    explicit Program(bool databaseMenu = false, bool emptyTable = false, const Damaged& damaged = {})
+    explicit Program(bool databaseMenu = false, bool emptyTable = false, const Damaged& damaged = {},
+                     bool ownSettings = false)
         : windowtest::TestedWindow<Window, Options>([&](Options& options) {
               if constexpr (requires { options.showDatabaseMenu; }) options.showDatabaseMenu = databaseMenu;
+              if (ownSettings) options.settings = nullptr;
               if (damaged.table) {
                   const QDir tables(MERVANE_DATA_DIR);
                   for (const QString& name : tables.entryList({"*.dat"}, QDir::Files))
@@ -1059,6 +1063,8 @@ private slots:
         for (Quote& q : TypedFolderQuotes<kolbarg::MainWindow, kolbarg::MainWindowOptions>(".kbrg"))
             quotes.push_back(std::move(q));
         for (Quote& q : RefusedSaveQuotes<G>("case.kbrg")) quotes.push_back(std::move(q));
+        for (Quote& q : FailedSaveQuotes<G>("case.kbrg")) quotes.push_back(std::move(q));
+        for (Quote& q : SettingsQuotes<G>("KolbarG")) quotes.push_back(std::move(q));
         CheckQuotes("kolbarg", quotes);
     }
 
@@ -1623,6 +1629,8 @@ private slots:
                  }))
             quotes.push_back(std::move(q));
         for (Quote& q : MaterialGradeQuotes<S>()) quotes.push_back(std::move(q));
+        for (Quote& q : FailedSaveQuotes<S>("case.kbrs")) quotes.push_back(std::move(q));
+        for (Quote& q : SettingsQuotes<S>("KolbarS")) quotes.push_back(std::move(q));
         CheckQuotes("kolbars", quotes);
     }
 
@@ -1737,6 +1745,8 @@ private slots:
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : PlateQuotes()) quotes.push_back(std::move(q));
         for (Quote& q : RefusedSaveQuotes<P>("case.kbr1")) quotes.push_back(std::move(q));
+        for (Quote& q : FailedSaveQuotes<P>("case.kbr1")) quotes.push_back(std::move(q));
+        for (Quote& q : SettingsQuotes<P>("Kolbar1")) quotes.push_back(std::move(q));
         // Help > Search of "batch": a page whose matching text is its heading
         // alone is listed by its title once.
         quotes.push_back(Same("Batch runs", [] {
@@ -1807,6 +1817,8 @@ private slots:
         for (Quote& q : MaterialGradeQuotes<P>()) quotes.push_back(std::move(q));
         for (Quote& q : StripQuotes()) quotes.push_back(std::move(q));
         for (Quote& q : RefusedSaveQuotes<P>("case.kbr2")) quotes.push_back(std::move(q));
+        for (Quote& q : FailedSaveQuotes<P>("case.kbr2")) quotes.push_back(std::move(q));
+        for (Quote& q : SettingsQuotes<P>("Kolbar2")) quotes.push_back(std::move(q));
         CheckQuotes("kolbar2", quotes);
     }
 
