@@ -121,6 +121,11 @@ void DrawingSurface::SetFontSize(double points) {
     s_.FontSize = points;
 }
 
+void DrawingSurface::SetTypeScale(double factor) {
+    if (!std::isfinite(factor) || factor <= 0) throw std::invalid_argument("type scale must be a positive number");
+    s_.TypeScale = factor;
+}
+
 void DrawingSurface::SetDrawWidth(double pixels) {
     double w = std::isfinite(pixels) ? RoundHalfEven(pixels) : 1;
     if (w < 1) w = 1;

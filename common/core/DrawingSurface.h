@@ -81,6 +81,11 @@ struct SurfaceState {
     double CurrentX = 0, CurrentY = 0;  // user units
     std::string FontName = "Arial";
     double FontSize = 10;  // points
+    // The type is set at FontSize x TypeScale points: a page measured in a
+    // font wider than the one it is laid out for sets all its type smaller
+    // by this factor (ReportGrid::Measure), so that every text keeps its
+    // place whatever font the system has. FontSize still reads as set.
+    double TypeScale = 1;
     bool Bold = false, Italic = false, Underline = false;
     Colour ForeColor = kBlack;
     Colour FillColor = kBlack;
@@ -173,6 +178,10 @@ public:
     // std::invalid_argument.
     void SetFontSize(double points);
     double FontSize() const { return s_.FontSize; }
+    // See SurfaceState::TypeScale; a factor that is not a positive finite
+    // number throws std::invalid_argument.
+    void SetTypeScale(double factor);
+    double TypeScale() const { return s_.TypeScale; }
     void SetBold(bool on) { s_.Bold = on; }
     void SetItalic(bool on) { s_.Italic = on; }
     void SetUnderline(bool on) { s_.Underline = on; }

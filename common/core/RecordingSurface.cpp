@@ -13,8 +13,8 @@ std::size_t CodePointCount(std::string_view text) {
 }
 
 DrawingSurface::Extent RecordingSurface::MeasureText(std::string_view text) const {
-    const double size = State().FontSize;
-    return {static_cast<double>(CodePointCount(text)) * size * kCharWidthPerPoint, size * kLineHeightPerPoint};
+    const double size = State().FontSize * State().TypeScale;
+    return {static_cast<double>(CodePointCount(text)) * size * charWidth_, size * lineHeight_};
 }
 
 void RecordingSurface::Render(const DrawOp& op) {

@@ -30,6 +30,14 @@ public:
                               SurfaceState initial = {})
         : DrawingSurface(std::move(initial)), width_(widthTwips), height_(heightTwips) {}
 
+    // Another font's measure (twips per point for one character's width and
+    // for a line's height), to see a layout hold in a font wider or narrower
+    // than the fixed one; the type scale in force applies to both.
+    void SetMetrics(double charWidthPerPoint, double lineHeightPerPoint) {
+        charWidth_ = charWidthPerPoint;
+        lineHeight_ = lineHeightPerPoint;
+    }
+
     const std::vector<DrawOp>& Ops() const { return ops_; }
     void ClearRecord() { ops_.clear(); }
     // The operations of one kind, in order.
@@ -66,6 +74,7 @@ protected:
 
 private:
     double width_, height_;
+    double charWidth_ = kCharWidthPerPoint, lineHeight_ = kLineHeightPerPoint;
     int failAfter_ = -1;
     std::vector<DrawOp> ops_;
 };

@@ -15,6 +15,15 @@
 //   with PageWidth and PageHeight the paper size in whole twips and nearest()
 //   rounding halves to even (108.5 -> 108, 109.5 -> 110). The surface is left
 //   in twips at font size 8.
+// Any font: the pages are laid out for a font whose sample letters are at
+//   most half an em wide on average and whose line is at most 1.2 em high
+//   (Liberation Sans, metric-compatible with Arial: 0.49 and 1.15). Measured
+//   at 11 points first, a wider or taller font puts a type scale in force
+//   (DrawingSurface::SetTypeScale) that brings it to that measure; the page
+//   then prints all its type in that scale. The columns are counted in the
+//   type scale, as if the letters were at least 0.4 em wide; the lines by
+//   the font's own line, as if it were between 1 and 1.2 em high (a bitmap
+//   font that keeps its pixel size counts as 0.4 em letters and 1 em lines).
 // The counts are kept as single-precision numbers, as the pages use them.
 #include "common/core/DrawingSurface.h"
 
@@ -29,6 +38,9 @@ public:
     static constexpr int kSmallestSize = 8;
     static constexpr int kLargestSize = 11;
     static constexpr std::string_view kWidthSample = "SmGasdfghjklpoiuytre";
+    // The font measure the layout holds for, in ems (see above).
+    static constexpr double kWidestMeanWidth = 0.5, kNarrowestMeanWidth = 0.4;
+    static constexpr double kTallestLine = 1.2, kLowestLine = 1.0;
 
     // Spaced titles of the programs (the trailing blank belongs to them).
     static constexpr std::string_view kTitleKolbarG = "K O L B A R G ";

@@ -91,6 +91,17 @@ void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, d
     s.SetCurrentY(y);
 }
 
+double LeftClearOfMarkers(const DrawingSurface& s, double left, double width, double centre, double markerX,
+                          std::initializer_list<double> markerTops) {
+    // A text hangs from its top by its line's height: down the page, or up
+    // where y grows upwards (the height is then negative).
+    const double line = s.TextHeight();
+    const double end = markerX - s.TextWidth(" ");
+    for (const double top : markerTops)
+        if (std::fabs(centre - (top + line / 2)) < std::fabs(line) && left + width > end) left = end - width;
+    return left;
+}
+
 void PrintValueLine(DrawingSurface& s, double y, double sx, std::string_view symbol, double ex, double edge,
                     std::string_view value, std::string_view unit, bool endLine) {
     s.SetCurrentY(y);

@@ -3,6 +3,7 @@
 // program: parts of a text by character, lower case, a value line (symbol,
 // "=", value right-aligned on an edge, one blank and the unit), headings, a
 // result row with its bold coloured ratio, and a line in bold red.
+#include <initializer_list>
 #include <span>
 #include <limits>
 #include <string>
@@ -45,6 +46,14 @@ void PrintFileLineWithin(DrawingSurface& s, double x, double y, std::string_view
 // stands on the baseline of the line's own type (y is the line's top), not
 // at its top.
 void PrintWithin(DrawingSurface& s, double x, double y, std::string_view text, double right, bool onBaseline = false);
+
+// Where a text `width` wide, due to start at `left` on a line centred at
+// `centre`, starts so that it ends a blank before the one-letter markers
+// standing at `markerX` with their tops at `markerTops` (a sketch's corner
+// letters) where it shares a line with one of them: `left` itself where it
+// shares none or ends before them already.
+double LeftClearOfMarkers(const DrawingSurface& s, double left, double width, double centre, double markerX,
+                          std::initializer_list<double> markerTops);
 
 // At line y: the symbol at sx (none when empty), "=" at ex, the value
 // right-aligned on `edge` (one blank after the "=" when it is too wide for

@@ -42,7 +42,10 @@ QString FontFamilyFor(const std::string& name) {
 
 QFont ToQFont(const SurfaceState& state) {
     QFont font(FontFamilyFor(state.FontName));
-    font.setPointSizeF(state.FontSize);
+    font.setPointSizeF(state.FontSize * state.TypeScale);
+    // A bitmap font keeps its few pixel sizes whatever size is asked: an
+    // outline font, where the system has one, follows the page's measure.
+    font.setStyleStrategy(QFont::ForceOutline);
     font.setBold(state.Bold);
     font.setItalic(state.Italic);
     font.setUnderline(state.Underline);

@@ -325,7 +325,10 @@ void DrawPlateSketch(Plate1State& state, DrawingSurface& s, double x, std::int16
             s.SetForeColor(common::kWhite);
             s.BoxStep(Xw, yc - th / 2, 5, th);
             s.SetForeColor(common::kBlack);
-            TextAt(s, x + 19, yc - th / 2, fmt(v) + "*)");
+            // Clear of the corner letters A and B beside the plate's edge.
+            const std::string text = fmt(v) + "*)";
+            TextAt(s, common::LeftClearOfMarkers(s, x + 19, s.TextWidth(text), yc, Xl - 2, {Yu + 3, Yd - 1}),
+                   yc - th / 2, text);
         };
         if (c.psi > 0) {
             for (double level : {Yu, Yd, Y1, Y2}) extension(level);

@@ -7,15 +7,13 @@
 #include "common/core/ValueText.h"
 #include "common/core/PlateReportHead.h"
 #include "common/core/ReportGrid.h"
+#include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
 #include "kolbar1/report/PlateDrawing.h"
 
 namespace kolbar1 {
 
 using common::DrawingSurface;
-
-using common::ReportText;
-using common::ReportTextRight;
 
 void PrintReport(Plate1State& state, DrawingSurface& s, const common::ReportStamp& now) {
     const Plate1Input& in = state.Input;
@@ -41,11 +39,11 @@ void PrintReport(Plate1State& state, DrawingSurface& s, const common::ReportStam
     const bool tall = in.SigyC != 0 || (in.SigyA != 0 && static_cast<float>(0.65 * in.L) < in.s);
     row += tall ? 23 : 20;
     const double rL = row;
+    // Each value line through the pages' one fit rule: a value too wide for
+    // its field starts behind the "=" in a smaller type, never over it (a
+    // minus sign under the "=" read as tension).
     const auto left = [&](const char* name, float value, const char* pattern) {
-        ReportText(s, colA, row, name);
-        ReportText(s, colB, row, "=");
-        ReportTextRight(s, colC, row, fmt(value, pattern));
-        s.PrintOn("  mm");
+        common::PrintValueLine(s, row, colA, name, colB, colC, fmt(value, pattern), " mm", false);
     };
     left("L", in.L, "#####");
     row += 1;
@@ -54,23 +52,20 @@ void PrintReport(Plate1State& state, DrawingSurface& s, const common::ReportStam
     left("t", in.t, "##0.0");
     double rI = common::RoundHalfEven(rL);
     const auto right = [&](const char* name, float value, const char* pattern, const char* unit) {
-        ReportText(s, colE, rI, name);
-        ReportText(s, colF, rI, "=");
-        ReportTextRight(s, colG, rI, fmt(value, pattern));
-        s.PrintOn(unit);
+        common::PrintValueLine(s, rI, colE, name, colF, colG, fmt(value, pattern), unit, false);
     };
-    right("SigxA", in.SigxA, "###0.0", "  MPa");
+    right("SigxA", in.SigxA, "###0.0", " MPa");
     rI += 1;
-    right("SigxB", in.SigxB, "###0.0", "  MPa");
+    right("SigxB", in.SigxB, "###0.0", " MPa");
     rI += 1;
-    right("SigyA", in.SigyA, "###0.0", "  MPa");
+    right("SigyA", in.SigyA, "###0.0", " MPa");
     rI += 1;
-    right("SigyC", in.SigyC, "###0.0", "  MPa");
+    right("SigyC", in.SigyC, "###0.0", " MPa");
     rI += 1;
-    right("Tau", in.Tau, "###0.0", "  MPa");
+    right("Tau", in.Tau, "###0.0", " MPa");
     if (in.p != 0) {
         rI += 1;
-        right("p", in.p, "##0.000", "  MPa (lateral load)");
+        right("p", in.p, "##0.000", " MPa (lateral load)");
     }
     row = rI + 1.5;
     s.Line(X0, row, c - 0.5 * X0, row);

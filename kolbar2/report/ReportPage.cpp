@@ -5,13 +5,11 @@
 #include "common/core/ValueText.h"
 #include "common/core/PlateReportHead.h"
 #include "common/core/ReportGrid.h"
+#include "common/core/ReportText.h"
 #include "common/core/Rounding.h"
 #include "kolbar2/report/Drawing.h"
 
 namespace kolbar2 {
-
-using common::ReportText;
-using common::ReportTextRight;
 
 SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const common::ReportStamp& stamp) {
     const Plate2Input& in = state.Input;
@@ -35,24 +33,19 @@ SketchOrigin PrintReport(common::DrawingSurface& g, Plate2State& state, const co
     const bool tall = static_cast<float>(0.65 * drawnLength) < in.s;
     PrintRow += tall ? 20 : 18;
     const double rowGeo = PrintRow;
-    ReportText(g, body.A, PrintRow, "s");
-    ReportText(g, body.B, PrintRow, "=");
-    ReportTextRight(g, body.C, PrintRow, common::ValueText(in.s, "#####", sep));
-    g.PrintOn("  mm");
+    // Each value line through the pages' one fit rule: a value too wide for
+    // its field starts behind the "=" in a smaller type, never over it (a
+    // minus sign under the "=" read as tension).
+    common::PrintValueLine(g, PrintRow, body.A, "s", body.B, body.C, common::ValueText(in.s, "#####", sep), " mm",
+                           false);
     PrintRow += 1;
-    ReportText(g, body.A, PrintRow, "t");
-    ReportText(g, body.B, PrintRow, "=");
-    ReportTextRight(g, body.C, PrintRow, common::ValueText(in.t, "##0.0", sep));
-    g.PrintOn("  mm");
+    common::PrintValueLine(g, PrintRow, body.A, "t", body.B, body.C, common::ValueText(in.t, "##0.0", sep), " mm",
+                           false);
     const double rI = common::RoundHalfEven(rowGeo);
-    ReportText(g, body.E, rI, "SigxA");
-    ReportText(g, body.F, rI, "=");
-    ReportTextRight(g, body.G, rI, common::NamedValue(in.SigxA, "###0.0", sep));
-    g.PrintOn("  MPa");
-    ReportText(g, body.E, rI + 1, "SigxB");
-    ReportText(g, body.F, rI + 1, "=");
-    ReportTextRight(g, body.G, rI + 1, common::ValueText(in.SigxB, "###0.0", sep));
-    g.PrintOn("  MPa");
+    common::PrintValueLine(g, rI, body.E, "SigxA", body.F, body.G, common::NamedValue(in.SigxA, "###0.0", sep), " MPa",
+                           false);
+    common::PrintValueLine(g, rI + 1, body.E, "SigxB", body.F, body.G, common::ValueText(in.SigxB, "###0.0", sep),
+                           " MPa", false);
     PrintRow += 1.5;
     g.SetDrawWidth(state.PrintLineWidth);
     g.Line(X0, PrintRow, body.columns - 0.5 * X0, PrintRow);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "common/core/NumberFormat.h"
+#include "common/core/ReportText.h"
 #include "common/core/ValueText.h"
 #include "kolbar2/report/Drawing.h"
 
@@ -142,7 +143,10 @@ void DrawPlateSketch(common::DrawingSurface& g, Plate2State& state, double x, do
         // of the page.
         auto label = [&](double value, double centre) {
             const std::string text = common::FormatNumber(value, "##0.0", sep) + "*)";
-            const double left = std::min(x + 20, Xl - g.TextWidth(" ") - g.TextWidth(text));
+            // Clear of the edge letters A and B beside the strip's end too.
+            const double left =
+                common::LeftClearOfMarkers(g, std::min(x + 20, Xl - g.TextWidth(" ") - g.TextWidth(text)),
+                                           g.TextWidth(text), centre, Xl - 2, {Yu + 3, Yd - 1});
             g.SetForeColor(common::kWhite);
             g.SetFillColor(common::kWhite);
             g.SetFillStyle(common::FillStyle::Solid);

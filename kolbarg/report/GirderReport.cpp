@@ -234,7 +234,10 @@ void SectionBlock(DrawingSurface& s, ReportPage& p, const GirderState& st, char 
 void GirderArea(DrawingSurface& s, ReportPage& p, const GirderState& st, char sep) {
     const GirderInput& in = st.Input;
     common::PrintHeading(s, p.LeftMargin, p.ReportLine, "Girder:", true, true, false);
-    s.Print(GirderProfileText(st));
+    // The whole label, in a smaller type where it is long, ends before the
+    // "Girder property:" column.
+    common::PrintWithin(s, s.CurrentX(), p.ReportLine, GirderProfileText(st), p.LeftMargin + 42 - s.TextWidth(" "),
+                        true);
     p.GirderLine = NearestEven(p.ReportLine);
     p.RightColumnLine = p.ReportLine;
     p.SectionLine = static_cast<float>(p.ReportLine);

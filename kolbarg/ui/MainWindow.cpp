@@ -3,6 +3,7 @@
 #include "common/core/ResultRow.h"
 #include "common/core/CheckedMath.h"
 #include "common/core/NumberFormat.h"
+#include "common/ui/WholeTextLabel.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/AccessibleNames.h"
 #include "common/ui/ScreenPlacement.h"
@@ -432,6 +433,9 @@ void MainWindow::BuildControls() {
     };
     // clang-format on
     place(below);
+    // A long profile label ("Built-up: T 600.123456789x...") reads whole.
+    common::KeepLabelTextWhole(girderprof_);
+    common::KeepLabelTextWhole(stiffenerprof_);
     common::RequireEveryBox(boxes_, kBoxNames);
     iproj_ = boxes_[Box::Project];
     iident_ = boxes_[Box::Identification];

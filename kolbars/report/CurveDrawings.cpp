@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -189,21 +190,31 @@ std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, Cur
         s.SetDrawWidth(1);
         s.LineStep(x + 20, y + 180 - 150 * i / nY, 150, 0, kGridGrey);
     }
-    s.SetCurrent(x + 175, y + 190);
-    s.Print("Sigx (MPa)");
-    s.SetCurrent(x + 175, y + 80);
-    s.Print("Tau = " + V(in.Tau, "0.0"));
+    // The texts right of the chart keep inside the surface (a little inside
+    // its edge, the printer's border on paper): a long Tau is set smaller,
+    // never cut at the edge ("Tau = 45.12" read as another number).
+    // A text that needs more room than 6 points give it starts as far left
+    // as it needs, over the end of the grid.
+    const double right = s.ScaleLeft() + 0.975 * s.ScaleWidth();
+    const auto printRight = [&](double top, const std::string& text) {
+        const double size = s.FontSize();
+        s.SetFontSize(6);
+        const double smallest = s.TextWidth(text);
+        s.SetFontSize(size);
+        common::PrintWithin(s, std::min(x + 175, right - smallest), top, text, right);
+    };
+    printRight(y + 190, "Sigx (MPa)");
+    printRight(y + 80, "Tau = " + V(in.Tau, "0.0"));
     // Legend.
     const CapacityCurve& sc = st.Capacity.Stiffener;
     const CapacityCurve& pc = st.Capacity.Plate;
     auto legend = [&](double row, common::Colour colour, const std::string& text, const CapacityCurve& c) {
         s.SetDrawWidth(2);
         s.LineStep(x + 40, y + row, 10, 0, colour);
-        s.SetCurrentY(y + row - 4);
         std::string t = text;
         if (!c.Computed) t += " (not computed)";
         else if (!c.Complete) t += " (incomplete)";
-        s.Print(t);
+        common::PrintWithin(s, s.CurrentX(), y + row - 4, t, right);
     };
     auto sigyLabel = [&] {
         s.SetCurrent(x + 10, y + 10);

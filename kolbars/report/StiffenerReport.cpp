@@ -198,7 +198,9 @@ void StiffenerArea(DrawingSurface& s, ReportPage& p, const StiffenerState& st) {
     const double R = p.ReportLine;
     p.StiffenerLine = R;
     common::PrintHeading(s, x, R, "Stiffener:", true, true, false);
-    s.Print(ReportProfileText(st));
+    // The whole label, in a smaller type where it is long, ends before the
+    // "Stiffener property:" column.
+    common::PrintWithin(s, s.CurrentX(), R, ReportProfileText(st), x + 39 - s.TextWidth(" "), true);
     p.RightColumnLine = R;
     p.PlateColumnLine = static_cast<float>(R);
     common::PrintHeading(s, x + 39, R, "Stiffener property:", false, false, true);

@@ -3,6 +3,7 @@
 #include "common/core/ResultRow.h"
 #include "common/core/NumberFormat.h"
 #include "common/core/ValueText.h"
+#include "common/ui/WholeTextLabel.h"
 #include "common/ui/AboutBox.h"
 #include "common/ui/AccessibleNames.h"
 #include "common/ui/ScreenPlacement.h"
@@ -383,6 +384,8 @@ void MainWindow::BuildControls() {
     };
     // clang-format on
     place(figure);
+    // A long profile label ("Built-up: T 250.123456789x...") reads whole.
+    common::KeepLabelTextWhole(stiffprof_);
     common::RequireEveryBox(boxes_, kBoxNames);
     iproj_ = boxes_[Box::Project];
     iident_ = boxes_[Box::Identification];

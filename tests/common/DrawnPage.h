@@ -150,3 +150,50 @@ inline std::vector<std::string> MisplacedMarkers(const common::RecordingSurface&
 }
 
 }  // namespace drawtest
+
+namespace drawtest {
+
+// A recording surface that measures text as a proportional font does, each
+// character by its own width (Arial's, in thousandths of an em), times
+// `widen`: 1 for Liberation Sans, about 1.13 for DejaVu Sans, which is what
+// a system without Liberation draws. Digits are wider than the mean letter
+// the page grid is measured from, so that a value that fits in letters can
+// still run over its neighbour in digits; a line is 1.15 em high, times
+// `widen`^0.1 (a wider font is a little taller too).
+class ProportionalSurface : public common::RecordingSurface {
+public:
+    explicit ProportionalSurface(double widen = 1, double widthTwips = common::kA4WidthTwips,
+                                 double heightTwips = common::kA4HeightTwips)
+        : RecordingSurface(widthTwips, heightTwips), widen_(widen) {}
+
+protected:
+    Extent MeasureText(std::string_view text) const override {
+        static constexpr int kLower[26] = {556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,
+                                           556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500};
+        static constexpr int kUpper[26] = {667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833,
+                                           722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611};
+        double ems = 0;
+        for (const unsigned char c : text) {
+            if ((c & 0xC0) == 0x80) continue;
+            int w = 556;
+            if (c >= 'a' && c <= 'z') w = kLower[c - 'a'];
+            else if (c >= 'A' && c <= 'Z') w = kUpper[c - 'A'];
+            else if (c == ' ' || c == '.' || c == ',' || c == '/' || c == ':' || c == ';' || c == '!' || c == '\'')
+                w = 278;
+            else if (c == '-' || c == '(' || c == ')' || c == '[' || c == ']') w = 333;
+            else if (c == '=' || c == '+' || c == '<' || c == '>') w = 584;
+            else if (c == '*') w = 389;
+            ems += w / 1000.0;
+        }
+        const double size = State().FontSize * State().TypeScale * common::kTwipsPerPoint;
+        return {ems * widen_ * size, 1.15 * std::pow(widen_, 0.1) * size};
+    }
+
+private:
+    double widen_;
+};
+
+// The fonts a layout is tried in: Liberation Sans and DejaVu Sans.
+inline constexpr double kFontWidths[] = {1.0, 1.13};
+
+}  // namespace drawtest

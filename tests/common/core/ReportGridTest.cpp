@@ -122,3 +122,46 @@ TEST(ReportGrid, APrinterThatMeasuresNoTextIsAFailureNotAnInfiniteGrid) {
     BlindPrinter page;
     EXPECT_THROW(ReportGrid::Measure(page, ReportGrid::kTitleKolbar2), std::runtime_error);
 }
+
+// Any font the system has. A4, 11906 x 16838 twips, fonts measured with
+// other metrics (twips per point: a letter's width, a line's height):
+// - wider (12.7, 23: 0.635 em letters, as DejaVu Sans where Liberation Sans
+//   is missing): type scale 0.5 / 0.635 = 0.7874, so a letter is 10 s twips
+//   again and the columns are the fixed metrics' 149, 132, 119, 108; the
+//   lines by its own 1.15 em line, as the fixed metrics' 92, 81, 73, 67.
+// - taller (10, 30: 1.5 em lines): scale 1.2 / 1.5 = 0.8, letters 8 s:
+//   11906 / 64 = 186.0, / 72 = 165.4, / 80 = 148.8, / 88 = 135.3; lines
+//   counted as 1.2 em, 24 s:
+//   16838 / 192 = 87.7, / 216 = 77.95, / 240 = 70.2, / 264 = 63.8.
+// - a bitmap font that keeps its few pixels (2, 4): no scale; counted as
+//   0.4 em letters (8 s) and 1 em lines (20 s): columns as above, lines
+//   16838 / 160 = 105.2, / 180 = 93.5, / 200 = 84.2, / 220 = 76.5 (not the
+//   hundreds that squeezed the page into a strip at its top).
+TEST(ReportGrid, AnyFontKeepsThePageOnThePaper) {
+    struct Case {
+        const char* what;
+        double charWidth, lineHeight, typeScale;
+        float cols[4], lines[4];
+    };
+    const Case cases[] = {
+        {"wider", 12.7, 23, 10 / 12.7, {149, 132, 119, 108}, {92, 81, 73, 67}},
+        {"taller", 10, 30, 0.8, {186, 165, 149, 135}, {88, 78, 70, 64}},
+        {"bitmap", 2, 4, 1, {186, 165, 149, 135}, {105, 94, 84, 77}},
+    };
+    for (const Case& c : cases) {
+        RecordingSurface page;
+        page.SetMetrics(c.charWidth, c.lineHeight);
+        const ReportGrid grid = ReportGrid::Measure(page, ReportGrid::kTitleKolbarG);
+        EXPECT_NEAR(page.TypeScale(), c.typeScale, 1e-12) << c.what;
+        for (int size = 8; size <= 11; ++size) {
+            EXPECT_EQ(grid.Columns(size), c.cols[size - 8]) << c.what << " at " << size;
+            EXPECT_EQ(grid.Lines(size), c.lines[size - 8]) << c.what << " at " << size;
+        }
+    }
+    // Liberation Sans's measure (the fixed metrics) keeps its own type, and
+    // a page measured again starts from its font's own measure.
+    RecordingSurface page;
+    page.SetTypeScale(0.5);
+    ReportGrid::Measure(page, ReportGrid::kTitleKolbarG);
+    EXPECT_EQ(page.TypeScale(), 1);
+}

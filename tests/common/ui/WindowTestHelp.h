@@ -4,6 +4,7 @@
 // recording notifier kept, read a column of the result list.
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
+#include "common/ui/WholeTextLabel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,6 +122,22 @@ inline bool TextFits(const QLabel* label, const QWidget* within = nullptr) {
     const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000), flags, label->text());
     return within->contentsRect().contains(inside) && text.width() <= label->width() &&
            text.height() <= label->height();
+}
+
+// How `label` fails to give `text` (set on it here) whole: its lines as it
+// shows them, where they neither hold the whole text inside the label nor
+// end in "…" with the whole text in the label's tool tip; empty where the
+// text reads whole.
+inline QString LabelTextFault(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->repaint();
+    const QStringList lines = common::LabelLinesShown(label);
+    QString shown = lines.join(QString()), wanted = text;
+    shown.remove(u' ');
+    wanted.remove(u' ');
+    if (common::LabelShowsWholeText(label) && shown == wanted) return {};
+    if (!lines.isEmpty() && lines.last().endsWith(QChar(0x2026)) && label->toolTip() == text) return {};
+    return lines.join(" | ") + " (tip \"" + label->toolTip() + "\")";
 }
 
 // Focus into `box` by the mouse and select its whole text, so that typing

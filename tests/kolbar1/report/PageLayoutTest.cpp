@@ -159,3 +159,46 @@ TEST(PlatePage, RatiosAndLimitsShareTheirLineInOneColumn) {
 
 }  // namespace
 }  // namespace kolbar1
+
+namespace kolbar1 {
+namespace {
+
+// The longest values a field can hold, in the fonts the page may find: each
+// value line's value keeps clear of its "=" (a minus under the "=" read as
+// tension: "SigxA =0.12345679 MPa") and every text stays readable.
+TEST(PlatePage, LongestValuesKeepClearOfTheirSigns) {
+    struct Case {
+        const char* what;
+        float L, s, t, sigxA, sigxB, sigyA, sigyC, tau, p;
+    };
+    const Case cases[] = {
+        {"nine-digit stresses", 2000, 1000, 10, -123.456789f, -0.123456789f, -12.3456789f, -1.23456789f, -45.1234567f,
+         0},
+        {"nine-digit geometry and pressure", 12345.6789f, 1234.56789f, 12.3456789f, -30, -30, 0, 0, 0, -0.123456789f},
+    };
+    for (const Case& c : cases) {
+        for (const double widen : drawtest::kFontWidths) {
+            Plate1State state;
+            ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+            SetDefaultInput(state);
+            Plate1Input& in = state.Input;
+            in.L = c.L;
+            in.s = c.s;
+            in.t = c.t;
+            in.SigxA = c.sigxA;
+            in.SigxB = c.sigxB;
+            in.SigyA = c.sigyA;
+            in.SigyC = c.sigyC;
+            in.Tau = c.tau;
+            in.p = c.p;
+            common::SilentNotifier quiet;
+            Recalculate(state, quiet);
+            drawtest::ProportionalSurface paper(widen);
+            PrintReport(state, paper, {"12.12.2026", 9, 5});
+            EXPECT_EQ(drawtest::UnreadableTexts(paper), std::vector<std::string>{}) << c.what << ", font " << widen;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolbar1

@@ -53,3 +53,36 @@ TEST(StripPage, SketchEdgeMarkersInTheirPlaces) {
 
 }  // namespace
 }  // namespace kolbar2::test
+
+namespace kolbar2::test {
+namespace {
+
+// The longest values a field can hold, in the fonts the page may find: each
+// value line's value keeps clear of its "=" (a minus under the "=" read as
+// tension: "SigxA =123.456789 MPa") and every text stays readable.
+TEST(StripPage, LongestValuesKeepClearOfTheirSigns) {
+    struct Case {
+        const char* what;
+        float s, t, sigxA, sigxB;
+    };
+    for (const Case& c : {Case{"nine-digit stresses", 400, 10, -123.456789f, -0.123456789f},
+                          Case{"nine-digit geometry", 12345.6789f, 12.3456789f, -12.3456789f, -1.23456789f}}) {
+        for (const double widen : drawtest::kFontWidths) {
+            Plate2State state;
+            ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+            SetDefaultInput(state);
+            state.Input.SigxA = common::StoredNumber(c.sigxA);
+            state.Input.SigxB = c.sigxB;
+            state.Input.s = c.s;
+            state.Input.t = c.t;
+            common::SilentNotifier quiet;
+            Recalculate(state, quiet);
+            drawtest::ProportionalSurface paper(widen);
+            PrintReport(paper, state, {"12.12.2026", 9, 5});
+            EXPECT_EQ(drawtest::UnreadableTexts(paper), std::vector<std::string>{}) << c.what << ", font " << widen;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolbar2::test

@@ -57,3 +57,33 @@ TEST(GirderPage, SketchMarkersInTheirPlaces) {
 
 }  // namespace
 }  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// A girder whose label holds the longest dimensions a box takes prints the
+// whole label clear of "Girder property:" (a smaller type where it is long),
+// and every text of the page stays readable, in the fonts the page may find.
+TEST(GirderPage, LongestProfileLabelsKeepClearOfTheProperties) {
+    struct Case {
+        const char* what;
+        std::int16_t type;
+    };
+    for (const Case& c : {Case{"built-up T", kBuiltUpT}, Case{"trapezoid", kTrapezoid}}) {
+        for (const double widen : drawtest::kFontWidths) {
+            auto st = testing::DefaultCase();
+            st->Input.GirderType = c.type;
+            st->Input.GirderBuiltUp.T = {600.123456789, 200.123456789, 12.3456789, 20.3456789};
+            st->Input.GirderBuiltUp.Trapezoid = {600.123456789, 200.123456789, 50.123456789, 12.3456789};
+            testing::Recheck(*st);
+            ASSERT_NE(GirderProfileText(*st).find("600.123456789"), std::string::npos) << GirderProfileText(*st);
+            drawtest::ProportionalSurface s(widen);
+            PrintReport(s, *st, {"12.12.2026", 9, 5});
+            EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{}) << c.what << ", font " << widen;
+            EXPECT_TRUE(testing::HasTextContaining(s, "600.123456789")) << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolbarg

@@ -34,6 +34,7 @@ private slots:
     void ratioHeaderFitsInEveryView();
     void figureBoxLabelsAreBold();
     void resultLinesReadWhole();
+    void profileLabelsReadWhole();
 };
 
 // Tau = 250 leaves the effective width without a value: the error frame's
@@ -116,6 +117,26 @@ void TextsFitTest::resultLinesReadWhole() {
     QVERIFY2(ratioRight <= list->viewport()->width(),
              qPrintable(QString("%1 > %2").arg(ratioRight).arg(list->viewport()->width())));
     windowtest::SaveScreenshot(f.window.get(), "kolbarg-long-result-line");
+}
+
+// A profile label of nine-digit dimensions reads whole beside "Girder
+// profile:" and "Stiffener profile:": run on over the label's lines after its
+// "x"es, or, longer still, cut with "…" and whole in its tool tip. The label
+// is written as the window writes it (setText); its text stays whole.
+void TextsFitTest::profileLabelsReadWhole() {
+    Fixture f;
+    const QString longest = "Built-up: T 600.123456789x200.123456789x12.3456789x20.3456789";
+    for (const char* name : {"girderprof", "stiffenerprof"}) {
+        auto* label = f.Get<QLabel>(name);
+        for (const QString& text : {longest, longest + "x" + longest.mid(12) + "x" + longest.mid(12)}) {
+            const QString fault = windowtest::LabelTextFault(label, text);
+            QVERIFY2(fault.isEmpty(), qPrintable(QString(name) + ": " + fault));
+            QCOMPARE(label->text(), text);
+        }
+        label->setText(longest);
+    }
+    QVERIFY(common::LabelShowsWholeText(f.Get<QLabel>("girderprof")));
+    windowtest::SaveScreenshot(f.window.get(), "kolbarg-long-profile-labels");
 }
 
 QTEST_MAIN(TextsFitTest)

@@ -3,12 +3,14 @@
 // of the new-project case and of a case whose check fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "tests/kolbars/report/ReportFixture.h"
 #include "kolbars/engine/CapacityCurves.h"
 #include "kolbars/report/Drawings.h"
 #include "kolbars/report/StiffenerReport.h"
+#include "common/core/ValueText.h"
 #include "tests/common/DrawnPage.h"
 
 namespace kolbars {
@@ -109,6 +111,61 @@ TEST(StiffenerPage, SketchMarkersInTheirPlaces) {
                                                                                               {"3", 69, 37}})
             table.push_back({label, x0 + x, y0 + y});
         EXPECT_EQ(drawtest::MisplacedMarkers(s, table), std::vector<std::string>{}) << "selection " << selection;
+    }
+}
+
+}  // namespace
+}  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// A stiffener whose label holds the longest dimensions a box takes prints the
+// whole label clear of "Stiffener property:" (a smaller type where it is
+// long), and every text of the buckling page and the curve page stays
+// readable, in the fonts the page may find.
+TEST(StiffenerPage, LongestProfileLabelsKeepClearOfTheProperties) {
+    for (const std::int16_t selection : {0, 33}) {
+        for (const double widen : drawtest::kFontWidths) {
+            auto st = testing::DefaultCase();
+            st->Input.ProfileType = kBuiltUpT;
+            st->Input.BuiltUpT = {250.123456789, 100.55, 12.3456789, 14.05f};
+            st->Input.Tau = 158.15f;
+            st->Input.PrintSelection = selection;
+            testing::Recheck(*st);
+            ComputeReportCurves(*st);
+            ASSERT_NE(ReportProfileText(*st).find("250.123456789"), std::string::npos) << ReportProfileText(*st);
+            drawtest::ProportionalSurface s(widen);
+            PrintReport(s, *st, {"12.12.2026", 9, 5});
+            EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{})
+                << "selection " << selection << ", font " << widen;
+        }
+    }
+}
+
+// The capacity diagrams of the window's picture box (6855 x 5550 twips, a
+// window of fixed size): a long Tau is set smaller inside the box, never cut
+// at its edge ("Tau = 45.12" for 45.125 read as another number), and every
+// text stays clear of the others, in the fonts the window may find.
+TEST(CapacityDiagram, LongestTauStaysInsideTheBox) {
+    for (const float tau : {45.125f, 158.15f, -123.456789f}) {
+        for (const CurveDiagram which : {CurveDiagram::Stiffener, CurveDiagram::Plate, CurveDiagram::Both}) {
+            for (const double widen : drawtest::kFontWidths) {
+                auto st = testing::DefaultCase();
+                st->Input.Tau = tau;
+                testing::Recheck(*st);
+                ComputeStiffenerCapacityCurve(*st);
+                ComputePlateCapacityCurve(*st);
+                drawtest::ProportionalSurface screen(widen, 6855, 5550);
+                DrawCapacityDiagram(screen, *st, which, 0, 0, 0);
+                EXPECT_EQ(drawtest::UnreadableTexts(screen, 0), std::vector<std::string>{})
+                    << tau << ", " << int(which) << ", font " << widen;
+                const std::string named = "Tau = " + common::NamedValue(tau, "0.0", '.');
+                const std::vector<std::string> texts = screen.Texts();
+                EXPECT_NE(std::find(texts.begin(), texts.end(), named), texts.end())
+                    << named << " among " << ::testing::PrintToString(texts);
+            }
+        }
     }
 }
 

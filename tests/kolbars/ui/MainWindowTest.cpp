@@ -136,6 +136,7 @@ private slots:
     void explanationWindows();
     void maximisedStartIsLaidOutFromItsSize();
     void windowPicture();
+    void profileLabelReadsWhole();
 };
 
 void MainWindowTest::startShowsTheNewProjectAndItsResults() {
@@ -1611,6 +1612,24 @@ void MainWindowTest::refusedDialogValueStopsClosingAndSaysWhere() {
     QTest::keyClicks(f.Box("it"), "12");
     f.notifier.answers = {common::SaveAnswer::Discard};
     QVERIFY(f.window->close());
+}
+
+// A profile label of nine-digit dimensions reads whole beside "Stiffener
+// profile:": run on over the label's lines after its "x"es, or, longer still,
+// cut with "…" and whole in its tool tip; its text stays whole.
+void MainWindowTest::profileLabelReadsWhole() {
+    Fixture f;
+    QVERIFY(f.Start());
+    auto* label = f.Get<QLabel>("stiffprof");
+    const QString longest = "Built-up: T 250.123456789x100.55x12.3456789x14.05";
+    for (const QString& text : {longest, longest + "x" + longest.mid(12) + "x" + longest.mid(12)}) {
+        const QString fault = windowtest::LabelTextFault(label, text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(label->text(), text);
+    }
+    label->setText(longest);
+    QVERIFY(common::LabelShowsWholeText(label));
+    windowtest::SaveScreenshot(f.window.get(), "kolbars-long-profile-label");
 }
 
 QTEST_MAIN(MainWindowTest)
