@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTimer>
@@ -138,15 +139,25 @@ void FittingMessageBox::resizeEvent(QResizeEvent* event) {
     ScrollTextWhereCut();
 }
 
-// Once the box is smaller than its text and buttons need (made as small as
-// the area), the text goes into a scroll area in its place, which takes
-// what room the buttons leave.
+// The box is as large as its text and buttons need where the available
+// area, its frame counted, has room for that: a size it passes through
+// on the way (the window manager's, or the layout's between two steps)
+// changes nothing. Where the area has no room, the text goes into a scroll
+// area in its place, which takes what room the buttons leave; a closing
+// question ("Do you want to replace it?") stays below it, in view with the
+// buttons that answer it.
 void FittingMessageBox::ScrollTextWhereCut() {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     if (scrolls_ || !sized_ || !grid) return;
+    const QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : this->screen();
+    if (!screen) return;
+    // What the text and buttons need at the box's width, against the room
+    // the area leaves the box once its frame is counted (never against the
+    // box's size of the moment).
+    const QSize room = screen->availableGeometry().size() - (frameGeometry().size() - size());
     const QSize least = grid->totalMinimumSize();
-    const int needed = grid->hasHeightForWidth() ? grid->totalHeightForWidth(width()) : least.height();
-    if (needed <= height() && least.width() <= width()) return;
+    const QSize needed(least.width(), grid->hasHeightForWidth() ? grid->totalHeightForWidth(width()) : least.height());
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return;
     auto* label = findChild<QLabel*>("qt_msgbox_label", Qt::FindDirectChildrenOnly);
     const int index = label ? grid->indexOf(label) : -1;
     if (index < 0) return;
@@ -154,16 +165,42 @@ void FittingMessageBox::ScrollTextWhereCut() {
     int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(index, &row, &column, &rows, &columns);
     const Qt::Alignment alignment = grid->itemAt(index)->alignment();
+    // The box's text (text()) stays on its own label, hidden; what is shown
+    // are its lines before the question, which scroll, and the question.
+    QString body = label->text(), question;
+    const qsizetype lastBreak = body.lastIndexOf('\n');
+    if (lastBreak > 0 && body.mid(lastBreak + 1).trimmed().endsWith('?') && !grid->itemAtPosition(row + rows, column)) {
+        question = body.mid(lastBreak + 1).trimmed();
+        body.truncate(lastBreak);
+    }
+    const auto shown = [label, this](const QString& text, const char* name) {
+        auto* part = new QLabel(text, this);
+        part->setObjectName(name);
+        part->setFont(label->font());
+        part->setTextFormat(label->textFormat());
+        part->setAlignment(label->alignment());
+        part->setTextInteractionFlags(label->textInteractionFlags());
+        part->setOpenExternalLinks(label->openExternalLinks());
+        part->setContentsMargins(label->contentsMargins());
+        part->setWordWrap(true);
+        return part;
+    };
     grid->removeWidget(label);
+    label->hide();
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("textscroll");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
-    label->setWordWrap(true);
-    scroll->setWidget(label);
+    scroll->setWidget(shown(body, "scrolledtext"));
     grid->addWidget(scroll, row, column, rows, columns, alignment);
     scroll->show();
+    if (!question.isEmpty()) {
+        QLabel* asked = shown(question, "question");
+        grid->addWidget(asked, row + rows, column, 1, columns);
+        asked->show();
+    }
+    setFixedSize(needed.expandedTo(size()).boundedTo(room));
     grid->activate();
 }
 
