@@ -79,9 +79,10 @@ QAccessibleInterface* OwnedWindowRole(const QString& className, QObject* object)
 }
 
 // A frame (a group box) named by its own title. Qt names a frame without a
-// name of its own by its parent's caption: a frame inside another takes the
-// outer frame's title ("General Input" for "Safety format"), and the
-// controls inside it, which it labels, are read under that title too.
+// name of its own by its parent's caption and has it labelled by it: a
+// frame inside another takes the outer frame's title ("General Input" for
+// "Safety format"), and the controls inside it, which it labels, are read
+// under that title too.
 class TitledGroup : public QAccessibleWidget {
 public:
     explicit TitledGroup(QGroupBox* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
@@ -90,6 +91,16 @@ public:
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return SpokenCaption(static_cast<const QGroupBox*>(widget())->title());
         return QAccessibleWidget::text(t);
+    }
+    // Nor labelled by the frame around it: a reader speaks a label before
+    // the name.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        found.removeIf([this](const auto& relation) {
+            const auto* by = qobject_cast<const QGroupBox*>(relation.first->object());
+            return (relation.second & QAccessible::Label) && by && by->isAncestorOf(widget());
+        });
+        return found;
     }
 };
 

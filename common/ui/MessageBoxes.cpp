@@ -157,7 +157,12 @@ void FittingMessageBox::ScrollTextWhereCut() {
     const QSize room = screen->availableGeometry().size() - (frameGeometry().size() - size());
     const QSize least = grid->totalMinimumSize();
     const QSize needed(least.width(), grid->hasHeightForWidth() ? grid->totalHeightForWidth(width()) : least.height());
-    if (needed.width() <= room.width() && needed.height() <= room.height()) return;
+    if (needed.width() <= room.width() && needed.height() <= room.height()) {
+        // Never a pixel short of its lines (a scaled screen rounds the
+        // height QMessageBox gives it down): the last line whole.
+        if (needed.height() > height()) setFixedSize(width(), needed.height());
+        return;
+    }
     auto* label = findChild<QLabel*>("qt_msgbox_label", Qt::FindDirectChildrenOnly);
     const int index = label ? grid->indexOf(label) : -1;
     if (index < 0) return;

@@ -151,6 +151,11 @@ QStringList NameFaults(QWidget* window) {
             QAccessible::queryAccessibleInterface(const_cast<QGroupBox*>(frame))->text(QAccessible::Name);
         if (!title.isEmpty() && name != title)
             faults << QString("frame %1 \"%2\" is named \"%3\"").arg(frame->objectName(), title, name);
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(const_cast<QGroupBox*>(frame))->relations(QAccessible::Label))
+            if (qobject_cast<const QGroupBox*>(label->object()))
+                faults << QString("frame %1 \"%2\" is labelled \"%3\"")
+                              .arg(frame->objectName(), title, label->text(QAccessible::Name));
     }
     for (QAccessibleInterface* iface : inputs)
         for (const auto& [label, relation] : iface->relations(QAccessible::Label))

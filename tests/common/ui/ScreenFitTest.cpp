@@ -468,6 +468,8 @@ void ScreenFitTest::messageBoxesFit() {
             reading = true;
             ++seen;
             QTest::qWait(50);  // shown, placed, laid out
+            // Placed again once the window manager has framed it.
+            for (int wait = 0; wait < 30 && !Area().contains(box->frameGeometry()); ++wait) QTest::qWait(50);
             QStringList faults;
             if (!Area().contains(box->frameGeometry()))
                 faults << Where("box", box->frameGeometry()) + " outside " + Where("area", Area());
