@@ -4,6 +4,7 @@
 #include "common/ui/ScreenPlacement.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -123,6 +124,7 @@ FittingMessageBox::FittingMessageBox(Icon icon, const QString& title, const QStr
 void FittingMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);  // sized to its text, over its owner
     sized_ = true;
+    HoldWholeLines();
     FitOnScreen(this, parentWidget());
     ScrollTextWhereCut();
 }
@@ -131,7 +133,18 @@ void FittingMessageBox::showEvent(QShowEvent* event) {
 // layout: once the text scrolls the box keeps the size it fits the area by.
 bool FittingMessageBox::event(QEvent* event) {
     if (scrolls_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
-    return QMessageBox::event(event);
+    const bool done = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && sized_ && !scrolls_) HoldWholeLines();
+    return done;
+}
+
+// QMessageBox gives a scaled screen's box the height of its lines rounded
+// down (a pixel short of the last line at 144 dpi): as high as they are.
+void FittingMessageBox::HoldWholeLines() {
+    const auto* label = findChild<QLabel*>("qt_msgbox_label", Qt::FindDirectChildrenOnly);
+    if (!label || !label->wordWrap() || !isVisible()) return;
+    if (const int short_ = label->heightForWidth(label->width()) - label->height(); short_ > 0)
+        setFixedSize(width(), height() + short_);
 }
 
 void FittingMessageBox::resizeEvent(QResizeEvent* event) {
@@ -158,9 +171,10 @@ void FittingMessageBox::ScrollTextWhereCut() {
     const QSize least = grid->totalMinimumSize();
     const QSize needed(least.width(), grid->hasHeightForWidth() ? grid->totalHeightForWidth(width()) : least.height());
     if (needed.width() <= room.width() && needed.height() <= room.height()) {
-        // Never a pixel short of its lines (a scaled screen rounds the
-        // height QMessageBox gives it down): the last line whole.
-        if (needed.height() > height()) setFixedSize(width(), needed.height());
+        // Made smaller than its text on the way (a window manager's size
+        // that comes late): sized to its text again.
+        if (needed.height() > height() || needed.width() > width())
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
         return;
     }
     auto* label = findChild<QLabel*>("qt_msgbox_label", Qt::FindDirectChildrenOnly);

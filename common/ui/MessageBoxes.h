@@ -52,6 +52,7 @@ protected:
 
 private:
     void ScrollTextWhereCut();
+    void HoldWholeLines();
     bool sized_ = false;  // by QMessageBox, to its text, once it is shown
     bool scrolls_ = false;
 };

@@ -238,6 +238,16 @@ QScreen* ScreenOf(const QWidget* window, const QWidget* owner) {
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
+// Whether `frame` stands off `area` as no one puts a window on purpose:
+// its title bar above the area or its left edge past it, or as large as
+// the area one way and not inside it (a window the user or the program
+// pushes past the right or bottom edge is left there).
+bool OffTheArea(const QRect& frame, const QRect& area) {
+    if (area.contains(frame)) return false;
+    return frame.top() < area.top() || frame.left() < area.left() || frame.width() >= area.width() ||
+           frame.height() >= area.height();
+}
+
 class Placement : public QObject {
 public:
     Placement(QWidget* window, const QWidget* owner, bool centre)
@@ -274,7 +284,11 @@ protected:
             // An owned window grown while shown (a text that wraps onto
             // more lines): kept inside the area all the same.
             const QScreen* screen = ScreenOf(window_, owner_.data());
-            if (screen && !screen->availableGeometry().contains(window_->frameGeometry())) Place();
+            if (screen && !screen->availableGeometry().contains(window_->frameGeometry())) {
+                Place();
+                // The window manager may move a window it sees grow.
+                Settle();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -292,7 +306,7 @@ private:
                 if (awaitingFrame_ && framed) {
                     awaitingFrame_ = false;
                     Place();
-                } else if (screen && !screen->availableGeometry().contains(window_->frameGeometry())) {
+                } else if (screen && OffTheArea(window_->frameGeometry(), screen->availableGeometry())) {
                     Place();
                 }
             });

@@ -545,6 +545,8 @@ void ScreenFitTest::qtDialogsFit() {
     QStringList everyFault;
     const auto look = [&](QWidget* dialog, const QString& what) {
         QTest::qWait(50);  // shown, placed, laid out
+        // Placed again once the window manager has framed it.
+        for (int wait = 0; wait < 30 && !Area().contains(dialog->frameGeometry()); ++wait) QTest::qWait(50);
         QStringList faults;
         if (!Area().contains(dialog->frameGeometry()))
             faults << Where("dialog", dialog->frameGeometry()) + " outside " + Where("area", Area());
