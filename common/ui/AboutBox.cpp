@@ -65,6 +65,8 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
       mailAddress_(links.mailAddress) {
     if (!openUrl_) openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setWindowTitle("About " + texts.spacedTitle);
+    // Kept inside the area once the window manager has framed it too.
+    KeepOnScreen(this, owner, false);
     setModal(false);
     setMouseTracking(true);
 

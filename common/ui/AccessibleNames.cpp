@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -77,6 +78,39 @@ QAccessibleInterface* OwnedWindowRole(const QString& className, QObject* object)
     return new QAccessibleWidget(widget, dialog ? QAccessible::Dialog : QAccessible::Window);
 }
 
+// A frame (a group box) named by its own title. Qt names a frame without a
+// name of its own by its parent's caption and has it labelled by it: a
+// frame inside another takes the outer frame's title ("General Input" for
+// "Safety format"), and the controls inside it, which it labels, are read
+// under that title too.
+class TitledGroup : public QAccessibleWidget {
+public:
+    explicit TitledGroup(QGroupBox* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return SpokenCaption(static_cast<const QGroupBox*>(widget())->title());
+        return QAccessibleWidget::text(t);
+    }
+    // Nor labelled by the frame around it: a reader speaks a label before
+    // the name.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        found.removeIf([this](const auto& relation) {
+            const auto* by = qobject_cast<const QGroupBox*>(relation.first->object());
+            return (relation.second & QAccessible::Label) && by && by->isAncestorOf(widget());
+        });
+        return found;
+    }
+};
+
+QAccessibleInterface* GroupByItsTitle(const QString& className, QObject* object) {
+    auto* group = qobject_cast<QGroupBox*>(object);
+    // A frame with a check box in its title keeps Qt's own interface.
+    if (!group || group->isCheckable() || className != QLatin1String(group->metaObject()->className())) return nullptr;
+    return new TitledGroup(group);
+}
+
 }  // namespace
 
 QString SpokenCaption(QString caption) {
@@ -141,6 +175,7 @@ void CaptionChanged(QLabel* caption) {
 void UseAccessibleRoles() {
     static const bool installed = [] {
         QAccessible::installFactory(OwnedWindowRole);
+        QAccessible::installFactory(GroupByItsTitle);
         return true;
     }();
     (void)installed;

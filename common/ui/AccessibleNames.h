@@ -54,7 +54,9 @@ void CaptionChanged(QLabel* caption);
 // From now on a window of dialog type that is no QDialog (the profile
 // dialogs, the bracket guideline) is told to assistive technology as a
 // dialog where its title bar has only a close button, as a window where it has
-// the others too. Once is enough; called again it changes nothing.
+// the others too; and a frame (a group box) is named by its own title, never
+// by the title of a frame it stands in. Once is enough; called again it
+// changes nothing.
 void UseAccessibleRoles();
 
 }  // namespace common

@@ -2,6 +2,7 @@
 
 #include "common/core/FileNames.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -230,6 +231,9 @@ std::optional<FileChoice> Run(QWidget* parent, const FileDialogSetup& setup, boo
     }
     dialog.setDefaultSuffix(setup.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !setup.confirmOverwrite);
+    // Inside the screen as the program's own windows are (a large font, a
+    // small screen: Qt sizes its dialog for neither).
+    KeepDialogOnScreen(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty()) return std::nullopt;
     FileChoice choice;
     choice.path = dialog.Chosen();

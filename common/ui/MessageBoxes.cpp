@@ -4,6 +4,7 @@
 #include "common/ui/ScreenPlacement.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTimer>
@@ -122,6 +124,7 @@ FittingMessageBox::FittingMessageBox(Icon icon, const QString& title, const QStr
 void FittingMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);  // sized to its text, over its owner
     sized_ = true;
+    HoldWholeLines();
     FitOnScreen(this, parentWidget());
     ScrollTextWhereCut();
 }
@@ -130,7 +133,18 @@ void FittingMessageBox::showEvent(QShowEvent* event) {
 // layout: once the text scrolls the box keeps the size it fits the area by.
 bool FittingMessageBox::event(QEvent* event) {
     if (scrolls_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
-    return QMessageBox::event(event);
+    const bool done = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && sized_ && !scrolls_) HoldWholeLines();
+    return done;
+}
+
+// QMessageBox gives a scaled screen's box the height of its lines rounded
+// down (a pixel short of the last line at 144 dpi): as high as they are.
+void FittingMessageBox::HoldWholeLines() {
+    const auto* label = findChild<QLabel*>("qt_msgbox_label", Qt::FindDirectChildrenOnly);
+    if (!label || !label->wordWrap() || !isVisible()) return;
+    if (const int short_ = label->heightForWidth(label->width()) - label->height(); short_ > 0)
+        setFixedSize(width(), height() + short_);
 }
 
 void FittingMessageBox::resizeEvent(QResizeEvent* event) {
@@ -138,15 +152,31 @@ void FittingMessageBox::resizeEvent(QResizeEvent* event) {
     ScrollTextWhereCut();
 }
 
-// Once the box is smaller than its text and buttons need (made as small as
-// the area), the text goes into a scroll area in its place, which takes
-// what room the buttons leave.
+// The box is as large as its text and buttons need where the available
+// area, its frame counted, has room for that: a size it passes through
+// on the way (the window manager's, or the layout's between two steps)
+// changes nothing. Where the area has no room, the text goes into a scroll
+// area in its place, which takes what room the buttons leave; a closing
+// question ("Do you want to replace it?") stays below it, in view with the
+// buttons that answer it.
 void FittingMessageBox::ScrollTextWhereCut() {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     if (scrolls_ || !sized_ || !grid) return;
+    const QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : this->screen();
+    if (!screen) return;
+    // What the text and buttons need at the box's width, against the room
+    // the area leaves the box once its frame is counted (never against the
+    // box's size of the moment).
+    const QSize room = screen->availableGeometry().size() - (frameGeometry().size() - size());
     const QSize least = grid->totalMinimumSize();
-    const int needed = grid->hasHeightForWidth() ? grid->totalHeightForWidth(width()) : least.height();
-    if (needed <= height() && least.width() <= width()) return;
+    const QSize needed(least.width(), grid->hasHeightForWidth() ? grid->totalHeightForWidth(width()) : least.height());
+    if (needed.width() <= room.width() && needed.height() <= room.height()) {
+        // Made smaller than its text on the way (a window manager's size
+        // that comes late): sized to its text again.
+        if (needed.height() > height() || needed.width() > width())
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        return;
+    }
     auto* label = findChild<QLabel*>("qt_msgbox_label", Qt::FindDirectChildrenOnly);
     const int index = label ? grid->indexOf(label) : -1;
     if (index < 0) return;
@@ -154,16 +184,42 @@ void FittingMessageBox::ScrollTextWhereCut() {
     int row = 0, column = 0, rows = 0, columns = 0;
     grid->getItemPosition(index, &row, &column, &rows, &columns);
     const Qt::Alignment alignment = grid->itemAt(index)->alignment();
+    // The box's text (text()) stays on its own label, hidden; what is shown
+    // are its lines before the question, which scroll, and the question.
+    QString body = label->text(), question;
+    const qsizetype lastBreak = body.lastIndexOf('\n');
+    if (lastBreak > 0 && body.mid(lastBreak + 1).trimmed().endsWith('?') && !grid->itemAtPosition(row + rows, column)) {
+        question = body.mid(lastBreak + 1).trimmed();
+        body.truncate(lastBreak);
+    }
+    const auto shown = [label, this](const QString& text, const char* name) {
+        auto* part = new QLabel(text, this);
+        part->setObjectName(name);
+        part->setFont(label->font());
+        part->setTextFormat(label->textFormat());
+        part->setAlignment(label->alignment());
+        part->setTextInteractionFlags(label->textInteractionFlags());
+        part->setOpenExternalLinks(label->openExternalLinks());
+        part->setContentsMargins(label->contentsMargins());
+        part->setWordWrap(true);
+        return part;
+    };
     grid->removeWidget(label);
+    label->hide();
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("textscroll");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
-    label->setWordWrap(true);
-    scroll->setWidget(label);
+    scroll->setWidget(shown(body, "scrolledtext"));
     grid->addWidget(scroll, row, column, rows, columns, alignment);
     scroll->show();
+    if (!question.isEmpty()) {
+        QLabel* asked = shown(question, "question");
+        grid->addWidget(asked, row + rows, column, 1, columns);
+        asked->show();
+    }
+    setFixedSize(needed.expandedTo(size()).boundedTo(room));
     grid->activate();
 }
 

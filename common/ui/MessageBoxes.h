@@ -35,10 +35,12 @@ QString KeepPathsTogether(const QString& text);
 
 // A message box that fits the available area of its owner's screen however
 // long its text: no larger than the area, inside it with its title bar on
-// the screen (KeepOnScreen); where its lines are more than the area holds
-// they scroll inside the box (a scroll area without a frame, "textscroll"),
-// its buttons below them in view. Its text (text()) is the text given. Every
-// box of the programs is one.
+// the screen (KeepOnScreen); only where its lines are more than the area
+// holds do they scroll inside the box (a scroll area without a frame,
+// "textscroll", holding the label "scrolledtext"), its buttons below them in
+// view, and a question that ends the text (its last line, ending in "?")
+// below the scroll area, the label "question". Its text (text()) is the text
+// given. Every box of the programs is one.
 class FittingMessageBox : public QMessageBox {
 public:
     FittingMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, QWidget* parent);
@@ -50,6 +52,7 @@ protected:
 
 private:
     void ScrollTextWhereCut();
+    void HoldWholeLines();
     bool sized_ = false;  // by QMessageBox, to its text, once it is shown
     bool scrolls_ = false;
 };

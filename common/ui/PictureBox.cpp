@@ -1,6 +1,11 @@
 #include "common/ui/PictureBox.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStringList>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,6 +32,62 @@ double ScreenDpi(const QWidget* widget) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     return dpi > 0 ? dpi : 96.0;
+}
+
+// A readable picture box as assistive technology reads it: a read-only text
+// of many lines, the lines drawn on it, with the box's reading cursor.
+class ReadableBox : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ReadableBox(PictureBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Text();
+        return QAccessibleWidget::text(t);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return Box()->readingCursor(); }
+    void setCursorPosition(int position) override { Box()->setReadingCursor(position); }
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = Text();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        endOffset = endOffset < 0 ? static_cast<int>(all.size())
+                                  : std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    PictureBox* Box() const { return static_cast<PictureBox*>(widget()); }
+    QString Text() const { return Box()->drawnText(); }
+};
+
+QAccessibleInterface* ReadableBoxInterface(const QString& className, QObject* object) {
+    auto* box = qobject_cast<PictureBox*>(object);
+    if (!box || !box->readable() || className != QLatin1String(box->metaObject()->className())) return nullptr;
+    return new ReadableBox(box);
 }
 
 }  // namespace
@@ -132,6 +193,78 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), image_);
+    if (readable_ && hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+void PictureBox::setReadable(bool on) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ReadableBoxInterface);
+        return true;
+    }();
+    (void)installed;
+    readable_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void PictureBox::setReadingCursor(int position) {
+    const int last = static_cast<int>(drawnText().size());
+    position = std::clamp(position, 0, last);
+    if (position == cursor_) return;
+    cursor_ = position;
+    if (readable_ && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent moved(this, cursor_);
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (!readable_) return QFrame::keyPressEvent(event);
+    const QString text = drawnText();
+    // Where the line that holds `at` starts (a negative start would search
+    // from the end).
+    const auto startOf = [&](int at) { return at <= 0 ? 0 : static_cast<int>(text.lastIndexOf('\n', at - 1)) + 1; };
+    const int start = startOf(cursor_);
+    const int column = cursor_ - start;
+    const auto endOf = [&](int lineStart) {
+        const qsizetype end = text.indexOf('\n', lineStart);
+        return static_cast<int>(end < 0 ? text.size() : end);
+    };
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Left: setReadingCursor(cursor_ - 1); break;
+    case Qt::Key_Right: setReadingCursor(cursor_ + 1); break;
+    case Qt::Key_Home: setReadingCursor(ctrl ? 0 : start); break;
+    case Qt::Key_End: setReadingCursor(ctrl ? static_cast<int>(text.size()) : endOf(start)); break;
+    case Qt::Key_Up:
+        if (start > 0) {
+            const int previous = startOf(start - 1);
+            setReadingCursor(std::min(previous + column, start - 1));
+        }
+        break;
+    case Qt::Key_Down:
+        if (endOf(start) < text.size()) {
+            const int next = endOf(start) + 1;
+            setReadingCursor(std::min(next + column, endOf(next)));
+        }
+        break;
+    default: return QFrame::keyPressEvent(event);
+    }
+    event->accept();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    if (readable_) update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    if (readable_) update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
@@ -178,14 +311,27 @@ void PictureBox::syncImageSize() {
 }
 
 void PictureBox::noteText(DrawnText text) {
+    const QString before = accessibleDescription();
     texts_.push_back(std::move(text));
     setAccessibleDescription(drawnText());
+    textChanged(before);
 }
 
 void PictureBox::forgetTexts() {
     if (texts_.empty()) return;
+    const QString before = accessibleDescription();
     texts_.clear();
     setAccessibleDescription({});
+    textChanged(before);
+}
+
+// The reading cursor kept inside the text, and a reader told of the text's
+// change.
+void PictureBox::textChanged(const QString& before) {
+    cursor_ = std::min(cursor_, static_cast<int>(accessibleDescription().size()));
+    if (!readable_ || !QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent changed(this, 0, before, accessibleDescription());
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString PictureBox::drawnText() const {

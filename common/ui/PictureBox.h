@@ -18,6 +18,11 @@
 // What a screen reader reads of the box: the texts drawn on it since the last
 // Cls, line by line from the top and left to right on a line, are its
 // accessible description (a result panel drawn as a picture reads as text).
+// A box made readable (setReadable: a result panel) is besides a read-only
+// text to assistive technology, those lines its text: the box takes the
+// focus by Tab, shows it with a focus frame, and the arrow keys, Home, End,
+// Ctrl+Home and Ctrl+End move a reading cursor through the lines, told to
+// the reader as a text cursor moves; the drawing stays as it is.
 #include "common/ui/PainterSurface.h"
 
 #include <QFrame>
@@ -58,6 +63,12 @@ public:
     // box a line, the texts on it left to right (the box's accessible
     // description).
     QString drawnText() const;
+    // Read as a text (see above).
+    void setReadable(bool on);
+    bool readable() const { return readable_; }
+    // Where the reading cursor stands in drawnText().
+    int readingCursor() const { return cursor_; }
+    void setReadingCursor(int position);
 
 signals:
     void areaResized();
@@ -65,6 +76,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class Surface;
@@ -83,6 +97,9 @@ private:
     void forgetTexts();
     std::vector<DrawnText> texts_;
 
+    void textChanged(const QString& before);
+    bool readable_ = false;
+    int cursor_ = 0;
     double dpi_ = 96;
     Colour back_ = SystemColour(5);
     bool autoSize_ = false;

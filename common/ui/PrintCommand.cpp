@@ -5,6 +5,7 @@
 #include "common/ui/BusyWork.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PainterSurface.h"
+#include "common/ui/ScreenPlacement.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -194,6 +195,9 @@ PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, con
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    // Inside the screen, its buttons in view, also once "Options >>" has
+    // grown it.
+    KeepDialogOnScreen(&dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return PrintOutcome::Cancelled;
     const int copies = printer.copyCount();
     PrintRun run;

@@ -1,5 +1,8 @@
 #include "common/ui/ScreenPlacement.h"
 
+#include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -10,10 +13,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -154,11 +159,13 @@ QSize ClientRoom(const QWidget* window) {
 
 // The scroll area of ScrollingContent: as large as its content asks to be,
 // and as small as the content's minimum where the available area has room
-// for that; where it has not, as small as the area leaves, the content
+// for that; where it has not, as small as the area leaves (once what the
+// window shows beside the scroll area, `besides`, is counted), the content
 // scrolling in it.
 class ContentScroll : public QScrollArea {
 public:
-    explicit ContentScroll(QWidget* window) : QScrollArea(window) {}
+    explicit ContentScroll(QWidget* window, std::function<QSize()> besides = {})
+        : QScrollArea(window), besides_(std::move(besides)) {}
 
     QSize sizeHint() const override {
         const QWidget* content = widget();
@@ -167,15 +174,13 @@ public:
         return hint.isValid() ? hint.expandedTo(content->minimumSize()) : content->minimumSize();
     }
     QSize minimumSizeHint() const override {
-        return widget() ? FormSize(this).boundedTo(ClientRoom(window())) : QScrollArea::minimumSizeHint();
+        return widget() ? FormSize(this).boundedTo(Room()) : QScrollArea::minimumSizeHint();
     }
     // A text that wraps makes the window as high as its lines need at its
     // width (when it is laid out, or grown to hold them), as far as the
     // area has room.
     bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
-    int heightForWidth(int width) const override {
-        return std::min(widget()->heightForWidth(width), ClientRoom(window()).height());
-    }
+    int heightForWidth(int width) const override { return std::min(widget()->heightForWidth(width), Room().height()); }
 
 protected:
     // The window's layout asks again once the content's has changed (a
@@ -184,6 +189,14 @@ protected:
         if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
         return QScrollArea::eventFilter(watched, event);
     }
+
+private:
+    QSize Room() const {
+        const QSize room = ClientRoom(window());
+        return besides_ ? (room - besides_()).expandedTo(QSize(0, 0)) : room;
+    }
+
+    std::function<QSize()> besides_;
 };
 
 // `window`, whose frame is now `frame`, made as small as `area` where it is
@@ -195,6 +208,14 @@ void FitFrame(QWidget* window, const QRect& frame, const QRect& area) {
     const QSize border = frame.size() - window->size();
     QRect fitted = FitInside(frame, area);
     fitted.setSize(WithScrollBarRoom(window, fitted.size() - border, area.size() - border) + border);
+    // A window whose lines wrap, made narrower, is as much higher as they
+    // need at its new width, as far as the area has room: else they would
+    // scroll beside room left unused.
+    if (const QLayout* layout = window->layout();
+        fitted.width() < frame.width() && layout && layout->hasHeightForWidth()) {
+        const int needed = layout->totalHeightForWidth(fitted.width() - border.width()) + border.height();
+        fitted.setHeight(std::clamp(needed, fitted.height(), std::max(fitted.height(), area.height())));
+    }
     fitted = FitInside(fitted, area);
     if (fitted.size() != frame.size()) {
         // The minimum the window's layout gives it follows the room its
@@ -217,6 +238,16 @@ QScreen* ScreenOf(const QWidget* window, const QWidget* owner) {
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
+// Whether `frame` stands off `area` as no one puts a window on purpose:
+// its title bar above the area or its left edge past it, or as large as
+// the area one way and not inside it (a window the user or the program
+// pushes past the right or bottom edge is left there).
+bool OffTheArea(const QRect& frame, const QRect& area) {
+    if (area.contains(frame)) return false;
+    return frame.top() < area.top() || frame.left() < area.left() || frame.width() >= area.width() ||
+           frame.height() >= area.height();
+}
+
 class Placement : public QObject {
 public:
     Placement(QWidget* window, const QWidget* owner, bool centre)
@@ -235,6 +266,13 @@ protected:
             // manager may frame a window without moving it) it is placed
             // again.
             awaitingFrame_ = window_->frameGeometry() == window_->geometry();
+            // The window manager frames and maps the window in its own
+            // time, and tells its title bar and borders without an event
+            // (a window may be framed, or moved where the manager puts it,
+            // after any of the events above): for a moment after it is
+            // shown the window is looked at again and again and placed
+            // anew wherever it stands off the area.
+            Settle();
         } else if (awaitingFrame_ &&
                    (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                     event->type() == QEvent::WindowActivate) &&
@@ -246,12 +284,34 @@ protected:
             // An owned window grown while shown (a text that wraps onto
             // more lines): kept inside the area all the same.
             const QScreen* screen = ScreenOf(window_, owner_.data());
-            if (screen && !screen->availableGeometry().contains(window_->frameGeometry())) Place();
+            if (screen && !screen->availableGeometry().contains(window_->frameGeometry())) {
+                Place();
+                // The window manager may move a window it sees grow.
+                Settle();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void Settle() {
+        const int showing = ++showings_;
+        for (int k = 1; k <= kSettleLooks; ++k)
+            QTimer::singleShot(k * kSettleStep, this, [this, showing] {
+                if (showing != showings_ || !window_->isVisible() || placing_ ||
+                    (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                    return;
+                const QScreen* screen = ScreenOf(window_, owner_.data());
+                const bool framed = window_->frameGeometry() != window_->geometry();
+                if (awaitingFrame_ && framed) {
+                    awaitingFrame_ = false;
+                    Place();
+                } else if (screen && OffTheArea(window_->frameGeometry(), screen->availableGeometry())) {
+                    Place();
+                }
+            });
+    }
+
     void Place() {
         const QWidget* anchor = owner_ ? owner_.data() : nullptr;
         const QScreen* screen = ScreenOf(window_, anchor);
@@ -270,7 +330,9 @@ private:
     QWidget* window_;
     QPointer<QWidget> owner_;
     bool centre_;
+    static constexpr int kSettleStep = 100, kSettleLooks = 15;  // ms, 1.5 s in all
     bool awaitingFrame_ = false;
+    int showings_ = 0;
     bool placing_ = false;
 };
 
@@ -283,6 +345,45 @@ void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner) {
 void FitOnScreen(QWidget* window, const QWidget* owner) {
     if (const QScreen* screen = ScreenOf(window, owner))
         FitFrame(window, window->frameGeometry(), screen->availableGeometry());
+}
+
+void KeepDialogOnScreen(QDialog* dialog, const QWidget* owner) {
+    auto* column = qobject_cast<QBoxLayout*>(dialog->layout());
+    const int count = column ? column->count() : 0;
+    auto* buttons = count > 1 ? qobject_cast<QDialogButtonBox*>(column->itemAt(count - 1)->widget()) : nullptr;
+    bool plain = buttons && !FormScroll(dialog);
+    for (int k = 0; plain && k + 1 < count; ++k) plain = !column->itemAt(k)->layout();
+    if (plain) {
+        // What the column shows beside its controls: its margins, and its
+        // buttons with the space above them.
+        const auto besides = [column, buttons] {
+            const QMargins m = column->contentsMargins();
+            return QSize(m.left() + m.right(),
+                         m.top() + m.bottom() + std::max(0, column->spacing()) + buttons->sizeHint().height());
+        };
+        auto* scroll = new ContentScroll(dialog, besides);
+        scroll->setObjectName("formscroll");
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setWidgetResizable(true);
+        auto* content = new QWidget;
+        content->setObjectName("content");
+        auto* controls = new QVBoxLayout(content);
+        controls->setContentsMargins(0, 0, 0, 0);
+        controls->setSpacing(column->spacing());
+        while (column->count() > 1) {
+            QLayoutItem* item = column->takeAt(0);
+            if (QWidget* control = item->widget()) {
+                delete item;
+                controls->addWidget(control);
+            } else {
+                controls->addItem(item);
+            }
+        }
+        scroll->setWidget(content);
+        column->insertWidget(0, scroll, 1);
+    }
+    KeepOnScreen(dialog, owner);
 }
 
 void KeepMainWindowOnScreen(QWidget* window) { new Placement(window, nullptr, true); }

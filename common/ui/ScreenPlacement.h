@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QDialog;
 class QMainWindow;
 class QScrollArea;
 class QWidget;
@@ -42,6 +43,16 @@ QPoint ClearOf(const QRect& preferred, const std::vector<QRect>& keepClear, cons
 // `centreOverOwner` a window with no place of its own is first centred over
 // `owner` (without owner: in the available area) on its first showing.
 void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner = true);
+
+// A dialog of Qt's own (the file dialog, the print dialog) kept on the
+// screen as the program's windows are (KeepOnScreen), centred over `owner`
+// and placed again each time it grows (the print dialog's "Options >>").
+// Where its layout is a column of controls with its buttons at the foot,
+// the controls go into a scroll area without a frame of its own (named
+// "formscroll"): where the area is smaller than they need, the dialog is
+// made as small as the area, they scroll and the buttons stay in view.
+// Called before the dialog is shown.
+void KeepDialogOnScreen(QDialog* dialog, const QWidget* owner);
 
 // `window` made as small as the available area of `owner`'s screen (the
 // primary screen's without owner) where it is larger, and moved inside the

@@ -3,6 +3,7 @@
 #include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/BatchRowList.h"
 #include "common/ui/BusyWork.h"
 #include "common/ui/FileChooser.h"
@@ -45,7 +46,7 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     databasefile_ = label(" ", "databasefile", 1080, 225, 6450, 285);
     label("Output file:", "Label4", 180, 630, 825, 240);
     outputfile_ = label(" ", "outputfile", 1080, 630, 6450, 285);
-    label("Show results for plate:", "Label1", 180, 1215, 1770, 285);
+    QLabel* showFor = label("Show results for plate:", "Label1", 180, 1215, 1770, 285);
     cbodatabase_ = new QComboBox(this);
     cbodatabase_->setObjectName("cbodatabase");
     cbodatabase_->setEditable(true);
@@ -56,6 +57,8 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     cbodatabase_->addItem(" ");
     cbodatabase_->setEnabled(false);
     place(cbodatabase_, 1935, 1170, 3615, 345);
+    // A screen reader names the list by its caption, not by the row it shows.
+    common::NameByCaption(cbodatabase_, showFor);
     auto* back = new QPushButton("Back to Program", this);
     back->setObjectName("Command1");
     back->setAutoDefault(false);

@@ -282,6 +282,9 @@ void MainWindow::BuildControls() {
     pic2_ = common::Named(new common::PictureBox(fr2_), "pic2");
     fr3_ = common::MakePlateFrame("Output", "fr3", central);
     pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
+    // The results are drawn; a screen reader reads them as a text it can
+    // move through, line by line.
+    pic3_->setReadable(true);
     for (common::PictureBox* pic : {pic2_, pic3_}) {
         common::SetUpPlatePicture(pic);
         connect(pic, &common::PictureBox::areaResized, this, [this] { DrawPanelAndSketch(); });

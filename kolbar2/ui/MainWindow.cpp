@@ -259,6 +259,9 @@ void MainWindow::BuildControls() {
 
     fr3_ = outerFrame("Output", "fr3");
     pic3_ = common::Named(new common::PictureBox(fr3_), "pic3");
+    // The results are drawn; a screen reader reads them as a text it can
+    // move through, line by line.
+    pic3_->setReadable(true);
     common::SetUpPlatePicture(pic3_);
     // A caption wider in this font than in the design font is not cut and
     // does not run behind the box beside it.

@@ -3,6 +3,7 @@
 #include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/BatchRowList.h"
 #include "common/ui/BusyWork.h"
 #include "common/ui/FileChooser.h"
@@ -52,7 +53,8 @@ BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
     layout->addWidget(label("Output file:", "Label4"), 1, 0);
     outputfile_ = label("", "outputfile");
     layout->addWidget(outputfile_, 1, 1, 1, 2);
-    layout->addWidget(label("Show results for girder:", "Label1"), 2, 0);
+    QLabel* showFor = label("Show results for girder:", "Label1");
+    layout->addWidget(showFor, 2, 0);
     cbodatabase_ = new QComboBox(central);
     cbodatabase_->setObjectName("cbodatabase");
     cbodatabase_->setMinimumWidth(240);
@@ -61,6 +63,8 @@ BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
     cbodatabase_->addItem(" ");
     cbodatabase_->setEnabled(false);
     layout->addWidget(cbodatabase_, 2, 1);
+    // A screen reader names the list by its caption, not by the row it shows.
+    common::NameByCaption(cbodatabase_, showFor);
     Command1_ = new QPushButton("Back to Program", central);
     Command1_->setObjectName("Command1");
     layout->addWidget(Command1_, 3, 2);

@@ -3,6 +3,7 @@
 #include "common/core/BatchList.h"
 #include "common/core/Notifier.h"
 #include "common/core/RestoredAtExit.h"
+#include "common/ui/AccessibleNames.h"
 #include "common/ui/BatchRowList.h"
 #include "common/ui/BusyWork.h"
 #include "common/ui/FileChooser.h"
@@ -53,6 +54,8 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     cbodatabase_->addItem(" ");
     cbodatabase_->setEnabled(false);
     cbodatabase_->setMinimumWidth(260);
+    // A screen reader names the list by its caption, not by the row it shows.
+    common::NameByCaption(cbodatabase_, label1);
     auto* label2 = new QLabel("Input file:", this);
     label2->setObjectName("Label2");
     databasefile_ = new QLabel(this);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -112,9 +113,11 @@ void ProfileDialog::Build() {
     auto* data = WithName(new QGroupBox(frameCaption, this), girder ? "fr_girder" : "fr21");
     auto* grid = new QGridLayout(data);
     int row = 0;
-    auto line = [&](const char* caption, QWidget* value, const char* unit = nullptr) {
+    // A line's caption, value and unit are made in reading order: a screen
+    // reader moves through a frame's children in the order they were made.
+    auto line = [&](const char* caption, const std::function<QWidget*()>& value, const char* unit = nullptr) {
         grid->addWidget(new QLabel(caption, data), row, 0);
-        grid->addWidget(value, row, 1);
+        grid->addWidget(value(), row, 1);
         if (unit) grid->addWidget(new QLabel(unit, data), row, 2);
         ++row;
     };
@@ -137,14 +140,19 @@ void ProfileDialog::Build() {
             }
             break;
         }
-        for (const Dim& d : dims) line(d.caption, valueLabel(d.name, data));
+        for (const Dim& d : dims) line(d.caption, [&] { return valueLabel(d.name, data); });
     } else {
         inputBoxes_ = new common::InputBoxes(context_.guard, this);
         for (const DimensionBox& box : info_.boxes) {
-            auto* edit = WithName(new QLineEdit(data), box.name);
-            edit->setMaximumWidth(80);
-            boxes_[box.name] = edit;
-            line(box.label, edit, "mm");
+            line(
+                box.label,
+                [&] {
+                    auto* edit = WithName(new QLineEdit(data), box.name);
+                    edit->setMaximumWidth(80);
+                    boxes_[box.name] = edit;
+                    return edit;
+                },
+                "mm");
         }
         for (const DimensionBox& box : info_.boxes) {
             common::InputBoxes::Options options;
@@ -155,13 +163,13 @@ void ProfileDialog::Build() {
         }
     }
     if (girder) {
-        line("g =", valueLabel("stg", data));
-        line("Ax =", valueLabel("sta", data));
-        line("Iy =", valueLabel("stiy", data));
-        if (info_.panel.iz) line("Iz =", valueLabel("stiz", data));
+        line("g =", [&] { return valueLabel("stg", data); });
+        line("Ax =", [&] { return valueLabel("sta", data); });
+        line("Iy =", [&] { return valueLabel("stiy", data); });
+        if (info_.panel.iz) line("Iz =", [&] { return valueLabel("stiz", data); });
     } else {
-        line("As =", valueLabel("sta", data));
-        line("Is =", valueLabel("stiy", data));
+        line("As =", [&] { return valueLabel("sta", data); });
+        line("Is =", [&] { return valueLabel("stiy", data); });
         auto* iis = WithName(new QLabel(data), "iis");
         iis->setWordWrap(true);
         labels_["iis"] = iis;

@@ -3,11 +3,17 @@
 // option and button has a name of its own (never its frame's title, its
 // window's title or the value it shows, never one another control of the
 // window has), each box its caption label as buddy, and the profile dialogs
-// are dialogs. The results Kolbar1 and Kolbar2 draw as a picture read as
-// text, the usage factor of the case in force.
+// are dialogs. Each frame is named by its own title (never the title of the
+// frame it stands in), and so is each frame that labels a control; in a
+// profile dialog a reader meets each caption before its value. The batch
+// windows' lists are named by their captions. The results Kolbar1 and
+// Kolbar2 draw as a picture read as a text a reader moves through, the
+// usage factor of the case in force.
+#include "kolbar1/ui/BatchWindow.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
+#include "kolbars/ui/BatchWindow.h"
 #include "kolbars/ui/MainWindow.h"
 #include "common/ui/AccessibleNames.h"
 #include "common/ui/PictureBox.h"
@@ -16,10 +22,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTest>
 
@@ -133,6 +142,57 @@ QStringList NameFaults(QWidget* window) {
     }
     for (const auto& [name, controls] : byName)
         if (controls.size() > 1) faults << "\"" + name + "\" names " + controls.join(", ");
+    // A frame is named by its own title, and a control it labels is read
+    // under that title (a check box in "Buckling/Section Scantling" never
+    // under "Figure", the frame around that frame).
+    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        const QString title = common::SpokenCaption(frame->title());
+        const QString name =
+            QAccessible::queryAccessibleInterface(const_cast<QGroupBox*>(frame))->text(QAccessible::Name);
+        if (!title.isEmpty() && name != title)
+            faults << QString("frame %1 \"%2\" is named \"%3\"").arg(frame->objectName(), title, name);
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(const_cast<QGroupBox*>(frame))->relations(QAccessible::Label))
+            if (qobject_cast<const QGroupBox*>(label->object()))
+                faults << QString("frame %1 \"%2\" is labelled \"%3\"")
+                              .arg(frame->objectName(), title, label->text(QAccessible::Name));
+    }
+    for (QAccessibleInterface* iface : inputs)
+        for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+            if (const auto* frame = qobject_cast<const QGroupBox*>(label->object());
+                frame && label->text(QAccessible::Name) != common::SpokenCaption(frame->title()))
+                faults << Described(iface) + " is labelled \"" + label->text(QAccessible::Name) + "\" by frame " +
+                              frame->objectName();
+    return faults;
+}
+
+// Where a reader moving through a dialog's frames meets a value before its
+// caption: in each line of a frame's grid the controls come in the order
+// of their columns.
+QStringList ReadingOrderFaults(QWidget* window) {
+    QStringList faults;
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        const auto* grid = qobject_cast<const QGridLayout*>(frame->layout());
+        if (!grid) continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(frame);
+        const auto readAt = [iface](QWidget* w) {
+            return iface->indexOfChild(QAccessible::queryAccessibleInterface(w));
+        };
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QWidget* before = nullptr;
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QLayoutItem* item = grid->itemAtPosition(row, column);
+                QWidget* w = item ? item->widget() : nullptr;
+                if (!w || w == before) continue;
+                if (before && readAt(w) < readAt(before))
+                    faults << QString("in frame %1 \"%2\" is read before \"%3\"")
+                                  .arg(frame->title(),
+                                       QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                                       QAccessible::queryAccessibleInterface(before)->text(QAccessible::Name));
+                before = w;
+            }
+        }
+    }
     return faults;
 }
 
@@ -148,6 +208,7 @@ private slots:
     void everyControlHasANameOfItsOwn();
     void captionThatChangesRenamesItsBox();
     void plateResultsReadAsText();
+    void batchListsNamedByCaption();
 };
 
 void AccessibleNamesTest::everyControlHasANameOfItsOwn() {
@@ -170,7 +231,7 @@ void AccessibleNamesTest::everyControlHasANameOfItsOwn() {
                 for (QWidget* top : QApplication::topLevelWidgets()) {
                     if (top == window.get() || !top->isVisible() || qobject_cast<QMenu*>(top)) continue;
                     const QString where = QString("%1 %2 \"%3\"").arg(p.name, item->objectName(), top->windowTitle());
-                    QStringList dialogFaults = NameFaults(top);
+                    QStringList dialogFaults = NameFaults(top) + ReadingOrderFaults(top);
                     if (QAccessible::queryAccessibleInterface(top)->role() != QAccessible::Dialog)
                         dialogFaults << "not told as a dialog";
                     if (!dialogFaults.isEmpty()) everyFault << Listed(where, dialogFaults);
@@ -202,7 +263,8 @@ void AccessibleNamesTest::captionThatChangesRenamesItsBox() {
 }
 
 // The result panel of the plate programs, drawn as a picture, reads as its
-// lines; after a recheck, as the lines of the case now in force.
+// lines: a read-only text that Tab reaches and the arrow keys move through,
+// a line at a time; after a recheck, the lines of the case now in force.
 void AccessibleNamesTest::plateResultsReadAsText() {
     const struct {
         Program program;
@@ -216,12 +278,74 @@ void AccessibleNamesTest::plateResultsReadAsText() {
         auto* panel = window->findChild<common::PictureBox*>("pic3");
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel);
         QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), c.program.name);
-        const QString before = iface->text(QAccessible::Description);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QVERIFY2(iface->state().readOnly && iface->state().focusable, c.program.name);
+        QAccessibleTextInterface* text = iface->textInterface();
+        QVERIFY2(text, c.program.name);
+        const QString before = text->text(0, text->characterCount());
         QVERIFY2(before.contains("UF = "), c.program.name);
+        QVERIFY2(before.count('\n') >= 1, qPrintable(before));
+        // Tab reaches the panel; Down goes to the second line, which is read.
+        panel->setFocus(Qt::TabFocusReason);
+        QVERIFY2(panel->hasFocus(), c.program.name);
+        QTest::keyClick(panel, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(text->cursorPosition(), 0);
+        QTest::keyClick(panel, Qt::Key_Down);
+        int start = -1, end = -1;
+        const QString second = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(second.trimmed(), before.section('\n', 1, 1).trimmed());
+        QTest::keyClick(panel, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->cursorPosition(), text->characterCount());
         windowtest::TypeAndLeave(window->findChild<QLineEdit*>(c.box), c.typed, window->findChild<QLineEdit*>("iproj"));
-        const QString after = iface->text(QAccessible::Description);
-        QVERIFY2(after != before, c.program.name);
+        const QString after = text->text(0, text->characterCount());
+        QVERIFY2(after != before && after.contains("UF = "), c.program.name);
+        QVERIFY2(text->cursorPosition() <= text->characterCount(), c.program.name);
     }
+}
+
+// The batch windows' "Show results for ..." lists are named by that caption,
+// never by the row they show (a blank before a batch file is read).
+void AccessibleNamesTest::batchListsNamedByCaption() {
+    QByteArrayList everyFault;
+    const auto look = [&](const char* program, QWidget* window, QWidget* batch) {
+        QVERIFY2(batch, program);
+        auto* list = batch->findChild<QComboBox*>("cbodatabase");
+        QVERIFY2(list, program);
+        QStringList faults = NameFaults(batch);
+        const QString name = SpokenName(QAccessible::queryAccessibleInterface(list));
+        if (!name.startsWith("Show results for")) faults << "the list is read as \"" + name + "\"";
+        if (!faults.isEmpty()) everyFault << Listed(program, faults);
+        batch->close();
+        (void)window;
+    };
+    {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        kolbarg::MainWindowOptions options;
+        options.applicationFolder = QDir::currentPath();
+        options.showDatabaseMenu = true;
+        options.notifier = &notifier;
+        options.settings = &settings;
+        kolbarg::MainWindow window(options);
+        QVERIFY(windowtest::ShowActive(&window));
+        window.findChild<QAction*>("mnudatabase")->trigger();
+        QTest::qWait(20);
+        look("kolbarg", &window, window.findChild<QMainWindow*>("database"));
+    }
+    {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = Make<kolbars::MainWindow, kolbars::MainWindowOptions>(notifier, settings);
+        look("kolbars", window.get(), static_cast<kolbars::MainWindow*>(window.get())->ShowBatchWindow());
+    }
+    {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = Make<kolbar1::MainWindow, kolbar1::MainWindowOptions>(notifier, settings);
+        look("kolbar1", window.get(), static_cast<kolbar1::MainWindow*>(window.get())->ShowBatchWindow());
+    }
+    for (const QByteArray& fault : everyFault) qInfo().noquote() << fault;
+    QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 windows at fault").arg(everyFault.size())));
 }
 
 QTEST_MAIN(AccessibleNamesTest)

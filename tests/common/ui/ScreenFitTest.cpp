@@ -8,15 +8,19 @@
 // dialogs, the bracket guideline, batch windows, charts, More Results,
 // explanations, curves, help, about) lies inside the area, its title bar
 // on the screen, and every control of it is shown inside the window or can
-// be scrolled to; no caption or box of any of them stands on another. So
-// too every kind of message box the programs show, with the longest texts
-// they write: its text can be read whole and its buttons pressed.
+// be scrolled to; no caption or box of any of them stands on another; and
+// each does so again opened after all the others. So too Qt's own file and
+// print dialogs (the latter also grown by its options), and every kind of
+// message box the programs show, with the longest texts they write: its
+// text can be read whole, its buttons pressed and a question that ends it
+// read beside them; a box whose text the area holds scrolls nothing.
 #include "common/core/Notifier.h"
 #include "common/core/RecentFiles.h"
 #include "common/core/TableRead.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileChooser.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/PrintCommand.h"
 #include "common/ui/UnsavedWork.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
@@ -28,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -305,6 +310,28 @@ std::vector<BoxCase> LongBoxes() {
     };
 }
 
+// Where the text of `box` ends with a question (its last line, ending in
+// "?"), the question is shown whole, inside the box and the screen's area,
+// outside any scroll area: the buttons that answer it are never beside a
+// text scrolled away from it.
+QStringList QuestionOutOfView(const QMessageBox* box) {
+    const QString question = box->text().section('\n', -1).remove(QChar(0x2060)).remove(QChar(0x200B)).trimmed();
+    if (!question.endsWith('?') || !box->text().contains('\n')) return {};
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        const QString shown = label->text().remove(QChar(0x2060)).remove(QChar(0x200B)).trimmed();
+        if (!label->isVisible() || !shown.endsWith(question)) continue;
+        bool scrolls = false;
+        for (const QWidget* p = label->parentWidget(); p && p != box; p = p->parentWidget())
+            scrolls = scrolls || qobject_cast<const QAbstractScrollArea*>(p);
+        const QRect at(label->mapToGlobal(QPoint(0, 0)), label->size());
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (!scrolls && (Area() & QRect(box->mapToGlobal(QPoint(0, 0)), box->size())).contains(at) &&
+            label->height() >= needed)
+            return {};
+    }
+    return {"the question \"" + question + "\" is not in view"};
+}
+
 }  // namespace
 
 class ScreenFitTest : public QObject {
@@ -314,6 +341,8 @@ private slots:
     void mainWindowsFitAndReachEveryControl();
     void ownedWindowsFit();
     void messageBoxesFit();
+    void messageBoxScrollsOnlyWhatTheAreaCannotHold();
+    void qtDialogsFit();
 };
 
 void ScreenFitTest::screenIsTheOneAsked() {
@@ -357,7 +386,15 @@ void ScreenFitTest::ownedWindowsFit() {
         const auto window = p.make(notifier, settings);
         // The chart belongs to an optimised z*.
         if (auto* z = window->findChild<QAbstractButton*>("z_chbox")) z->click();
-        for (const Opener& o : p.owned) {
+        // Each window is opened in turn, and then each again, in the other
+        // order, after every other has been opened and closed: where a
+        // window opens may not depend on what was opened before.
+        std::vector<const Opener*> order;
+        for (const Opener& o : p.owned) order.push_back(&o);
+        for (auto it = p.owned.rbegin(); it != p.owned.rend(); ++it) order.push_back(&*it);
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const Opener& o = *order[k];
+            const QString again = k < p.owned.size() ? QString() : QString(" again");
             std::vector<std::function<void()>> opens;
             QString what = o.name;
             switch (o.kind) {
@@ -389,16 +426,20 @@ void ScreenFitTest::ownedWindowsFit() {
                 open();
                 QTest::qWait(50);  // shown, placed, laid out
                 for (QWidget* top : OthersShown(window.get())) {
-                    const QString where = QString("%1 %2 \"%3\"").arg(p.name, what, top->windowTitle());
+                    const QString where = QString("%1 %2 \"%3\"%4").arg(p.name, what, top->windowTitle(), again);
                     QStringList faults;
                     for (int wait = 0; wait < 20 && !(faults = windowtest::LayoutFaultsOnEveryPage(top)).isEmpty();
                          ++wait)
                         QTest::qWait(50);
-                    // The whole frame, its title bar first, on the screen.
+                    // The whole frame, its title bar first, on the screen,
+                    // once the window manager has framed and mapped it.
+                    for (int wait = 0; wait < 30 && !Area().contains(top->frameGeometry()); ++wait) QTest::qWait(50);
                     if (!Area().contains(top->frameGeometry()))
                         faults << Where("window", top->frameGeometry()) + " outside " + Where("area", Area());
                     faults << windowtest::OnEveryPage(top, Unreachable);
-                    windowtest::SaveScreenshot(top, QString("fit-%1-%2-%3").arg(p.name, top->objectName(), Shot()));
+                    windowtest::SaveScreenshot(
+                        top, QString("fit-%1-%2-%3%4")
+                                 .arg(p.name, top->objectName(), Shot(), again.isEmpty() ? "" : "-again"));
                     if (!faults.isEmpty()) everyFault << QString::fromUtf8(Listed(where, faults));
                     top->close();
                 }
@@ -427,10 +468,12 @@ void ScreenFitTest::messageBoxesFit() {
             reading = true;
             ++seen;
             QTest::qWait(50);  // shown, placed, laid out
+            // Placed again once the window manager has framed it.
+            for (int wait = 0; wait < 30 && !Area().contains(box->frameGeometry()); ++wait) QTest::qWait(50);
             QStringList faults;
             if (!Area().contains(box->frameGeometry()))
                 faults << Where("box", box->frameGeometry()) + " outside " + Where("area", Area());
-            faults << windowtest::LayoutFaultsOnEveryPage(box) << Unreachable(box);
+            faults << windowtest::LayoutFaultsOnEveryPage(box) << Unreachable(box) << QuestionOutOfView(box);
             // Its lines wrap at the box's width: a text may scroll down, never across.
             for (const QScrollArea* scroll : box->findChildren<QScrollArea*>())
                 if (scroll->horizontalScrollBar()->isVisible()) faults << "a text that scrolls across";
@@ -446,6 +489,107 @@ void ScreenFitTest::messageBoxesFit() {
     }
     for (const QString& fault : everyFault) qInfo().noquote() << fault;
     QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 boxes at fault").arg(everyFault.size())));
+}
+
+// Boxes whose text every screen holds: squeezed on the way (as a window
+// manager may map a box smaller before it takes the box's size), each is
+// laid out again to its whole text, with no scroll bar and its question
+// in view.
+void ScreenFitTest::messageBoxScrollsOnlyWhatTheAreaCannotHold() {
+    QMainWindow owner;
+    owner.setWindowTitle("KolbarS");
+    owner.resize(400, 300);
+    QVERIFY(windowtest::ShowActive(&owner));
+    const QString texts[] = {
+        "Error:  Nsd >= Ne, the stiffener buckles as a column (Eq 7.72). Decrease Sigx-stress. ",
+        common::ReplaceQuestion("/media/engineer/FAT stick/Deck checks/case.kbrg"),
+    };
+    for (const QString& text : texts) {
+        common::FittingMessageBox box(QMessageBox::Warning, "KolbarS", common::KeepPathsTogether(text),
+                                      QMessageBox::Yes | QMessageBox::No, &owner);
+        common::WidenForTitle(box);
+        box.show();
+        QTest::qWait(50);
+        const QSize whole = box.size();
+        box.setFixedSize(whole.width() / 2, whole.height() / 2);
+        QCoreApplication::postEvent(&box, new QEvent(QEvent::LayoutRequest));
+        QTest::qWait(50);
+        QStringList faults;
+        if (const auto* scroll = box.findChild<QScrollArea*>("textscroll"); scroll && scroll->isVisible())
+            faults << "a scroll area for a text the area holds";
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        if (!label || !label->isVisible() || label->height() < label->heightForWidth(label->width()))
+            faults << "the text not shown whole";
+        if (box.size() != whole)
+            faults << QString("%1x%2, not %3x%4 as at first")
+                          .arg(box.width())
+                          .arg(box.height())
+                          .arg(whole.width())
+                          .arg(whole.height());
+        faults << QuestionOutOfView(&box);
+        windowtest::SaveScreenshot(&box, QString("fit-box-squeezed-%1").arg(Shot()));
+        QVERIFY2(faults.isEmpty(), Listed(text, faults));
+        box.close();
+    }
+}
+
+// Qt's own dialogs as the programs open them, over a main window: the
+// file dialog (Open and Save As), the print dialog and the print dialog
+// grown by "Options >>". Each lies inside the area, its title bar on the
+// screen, and its name box, lists, Open, Print and Cancel are in view or
+// can be scrolled to.
+void ScreenFitTest::qtDialogsFit() {
+    common::RecordingNotifier notifier;
+    common::MemorySettingsStore settings;
+    const auto window = Programs()[0].make(notifier, settings);
+    QStringList everyFault;
+    const auto look = [&](QWidget* dialog, const QString& what) {
+        QTest::qWait(50);  // shown, placed, laid out
+        // Placed again once the window manager has framed it.
+        for (int wait = 0; wait < 30 && !Area().contains(dialog->frameGeometry()); ++wait) QTest::qWait(50);
+        QStringList faults;
+        if (!Area().contains(dialog->frameGeometry()))
+            faults << Where("dialog", dialog->frameGeometry()) + " outside " + Where("area", Area());
+        faults << Unreachable(dialog);
+        windowtest::SaveScreenshot(dialog, QString("fit-dialog-%1-%2").arg(what, Shot()).replace(' ', '-'));
+        if (!faults.isEmpty()) everyFault << QString::fromUtf8(Listed(what, faults));
+    };
+    common::DialogFileChooser files;
+    common::FileDialogSetup setup;
+    setup.filters = QStringList{"KolbarG Files (*.kbrg)", "All Files (*)"};
+    for (const bool save : {false, true}) {
+        int seen = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            ++seen;
+            look(dialog, save ? "save dialog" : "open dialog");
+            dialog->reject();
+        });
+        setup.title = save ? "Save As" : "Open";
+        if (save) files.Save(window.get(), setup);
+        else files.Open(window.get(), setup);
+        QVERIFY2(seen == 1, save ? "no save dialog" : "no open dialog");
+    }
+    int seen = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        ++seen;
+        look(dialog, "print dialog");
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->text().remove('&').startsWith("Options")) {
+                button->click();
+                ++seen;
+                look(dialog, "print options");
+                break;
+            }
+        dialog->reject();
+    });
+    common::PrintReportCopies(window.get(), "KolbarG", [](common::DrawingSurface&) {});
+    QVERIFY2(seen == 2, "no print dialog with Options");
+    for (const QString& fault : everyFault) qInfo().noquote() << fault;
+    QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 dialogs at fault").arg(everyFault.size())));
 }
 
 int main(int argc, char** argv) {
