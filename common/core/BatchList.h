@@ -3,6 +3,7 @@
 // in file order. Comment lines are no cases, so they are no entries: an
 // entry always names a row that can go into the main window.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/core/TextFile.h"
@@ -48,6 +49,27 @@ std::vector<NamedText> BatchRowTexts(const Rows& rows, Texts texts) {
         }
     }
     return named;
+}
+
+// A value of a batch row that the check corrects, as every program's Comment
+// cell names it: "s1 = 4000 > l: checked with s1 = 3200". `given` is the
+// row's own text, `broken` how it breaks the rule ("> l", "< s1 + s2"),
+// `checked` the text of the value the check used (which its cell holds).
+// Notes follow one another in the order the check corrects them, "; "
+// between, and whatever else the cell says comes after the last.
+inline void AppendCorrectionNote(std::string& cell, std::string_view name, std::string_view given,
+                                 std::string_view broken, std::string_view checked) {
+    if (!cell.empty()) cell += "; ";
+    cell.append(name).append(" = ").append(given).append(" ").append(broken);
+    cell.append(": checked with ").append(name).append(" = ").append(checked);
+}
+
+// The Comment cell of a checked row: its correction notes, then what the
+// cell says of the check ("Calc OK").
+inline std::string CommentAfterNotes(const std::string& notes, std::string_view said) {
+    if (notes.empty()) return std::string(said);
+    if (said.empty()) return notes;
+    return notes + "; " + std::string(said);
 }
 
 }  // namespace common

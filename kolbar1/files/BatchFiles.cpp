@@ -250,9 +250,13 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier, co
             common::WriteText(line, sep, b.Project, '\t', b.Identification, cell(0, b.UF, "0.00"),
                               cell(1, b.fyk, "0.##"), cell(2, b.E, "0.00E+0"), cell(3, b.gm, "0.00"));
         }
-        common::AppendText(line, sep, cell(4, b.L, "00"), cell(5, b.s, "00"), cell(6, b.t, "0.0"),
-                           cell(7, b.SigxA, "0.0"), cell(8, b.SigxB, "0.0"), cell(9, b.SigyA, "0.0"),
-                           cell(10, b.SigyC, "0.0"), cell(11, b.Tau, "0.0"), cell(12, b.p, "0.000"));
+        // A breadth above the length is checked as L, and its cell holds the
+        // breadth checked, as the window's box shows it.
+        const bool corrected = loaded && state.BreadthCorrected;
+        common::AppendText(line, sep, cell(4, b.L, "00"), cell(5, corrected ? state.Input.s : b.s, "00"),
+                           cell(6, b.t, "0.0"), cell(7, b.SigxA, "0.0"), cell(8, b.SigxB, "0.0"),
+                           cell(9, b.SigyA, "0.0"), cell(10, b.SigyC, "0.0"), cell(11, b.Tau, "0.0"),
+                           cell(12, b.p, "0.000"));
         const PlateCheckValues& c = state.Values;
         bool ok = loaded;
         for (const std::optional<double>& uf : {c.UFyield, c.UFbuck, c.UFlat})
@@ -261,11 +265,10 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier, co
         const auto factor = [&](const std::optional<double>& uf) { return FactorCell{loaded ? uf : none}; };
         common::AppendText(line, sep, factor(c.UFyield), factor(c.UFbuck), factor(c.UFlat), '\t', ok ? " OK" : " NOK");
         // What could not be evaluated says why, in the comment cell; so does
-        // a breadth above the length, printed as given but checked as L.
+        // a breadth above the length, checked (and written) as L.
         // So does a yield stress that is not a whole number, which the case
         // holds (and the Material cell names) as the nearest one.
         const std::string why = loaded ? NotEvaluatedReasons(state) : BatchRowRefusal(b, sep);
-        const bool corrected = loaded && state.BreadthCorrected;
         const bool wholeYield = loaded && b.fyk != static_cast<float>(state.Input.fyk);
         line += '\t';  // the Comment cell, empty when there is nothing to say
         if (wholeYield) {
@@ -273,12 +276,11 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier, co
                                " is not a whole number: checked with fyk = ", std::to_string(state.Input.fyk));
             if (corrected || !why.empty()) line += "; ";
         }
-        if (corrected) {
-            common::AppendText(line, sep, "s = ", common::RoundTripText(b.s, sep),
-                               " exceeds L: checked with s = L = ", common::RoundTripText(state.Input.s, sep));
-            if (!why.empty()) line += "; ";
-        }
-        line += why;
+        std::string notes;
+        if (corrected)
+            common::AppendCorrectionNote(notes, "s", common::RoundTripText(b.s, sep), "> L",
+                                         common::ValueText(state.Input.s, "00", sep));
+        line += common::CommentAfterNotes(notes, why);
         common::AppendLineBytes(out, line, charset);
     }
     common::RowsDone(progress, rows, rows);

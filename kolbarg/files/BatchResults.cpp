@@ -5,9 +5,11 @@
 #include <optional>
 #include <system_error>
 
+#include "common/core/BatchList.h"
 #include "common/core/FileNames.h"
 #include "common/core/LineAppend.h"
 #include "common/core/NumberFormat.h"
+#include "common/core/NumberParse.h"
 #include "common/core/ValueText.h"
 #include "common/core/TextFile.h"
 #include "kolbarg/engine/GirderEngine.h"
@@ -271,8 +273,22 @@ std::vector<std::string> RefusedRowCells(const BatchRow& row, char sep) {
          {row.L1, row.L2, row.Lg, row.Lp, row.Lt, row.s, row.t, row.Sigx1, row.Sigx3, row.Sigy, row.Tau, row.psd})
         c[i++] = common::ValueText(x, "", sep);
     c[60] = " Yield";
-    c[66] = kCalcError + row.Refusal;
+    c[kCommentCell] = kCalcError + row.Refusal;
     return c;
+}
+
+void NameCorrections(const BatchRow& row, const GirderState& st, char sep, std::string& comment) {
+    const GirderInput& in = st.Input;
+    std::string notes;
+    // The check corrects Lp first, then Lg; a value it left is the row's own.
+    const auto note = [&](const char* name, float given, double checked, const char* broken) {
+        if (checked != common::CellValue(given).exact)
+            common::AppendCorrectionNote(notes, name, common::ValueText(given, "", sep), broken,
+                                         common::ValueText(checked, "", sep));
+    };
+    note("Lp", row.Lp, in.Lp, "< L1 + L2");
+    note("Lg", row.Lg, in.Lg, "< 2 s");
+    if (!notes.empty()) comment = common::CommentAfterNotes(notes, comment);
 }
 
 std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Notifier& notifier, char sep,
@@ -318,6 +334,7 @@ std::string BatchResultBytes(BatchTable& table, GirderState& state, common::Noti
         }
         LoadBatchRow(table, row, state, notifier);
         WriteBatchResultCells(state, sep, cells);
+        NameCorrections(r, state, sep, cells[kCommentCell]);
         add(cells);
     }
     common::RowsDone(progress, rows, rows);

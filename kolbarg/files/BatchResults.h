@@ -3,6 +3,7 @@
 // the batch table in row order: a comment as its text, a data row as its input
 // values, the governing check values and usage factors, the verdict and the
 // yield-section values. Cells are separated by one TAB; lines end in CRLF.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ inline constexpr const char* kCalcErrorSigy = "Calc Error, Sigy-stress too high"
 // A row the check could not evaluate holds " - " in its result cells.
 inline const std::string kCalcError = "Calc Error, ";
 inline constexpr int kBatchResultCells = 72;
+inline constexpr std::size_t kCommentCell = 66;
 
 // The 72 header cells.
 const std::vector<std::string>& BatchResultHeader();
@@ -38,6 +40,11 @@ void WriteBatchResultCells(const GirderState& state, char decimalSeparator, std:
 // row could not be evaluated or which check cannot pass. `finite` is false
 // when a result cell is not a number.
 std::string BatchCommentCell(const GirderState& state, bool finite);
+
+// Names in `comment` (the Comment cell of `row`'s result line, "Calc OK" or
+// why not) each length the check of the case corrected, before what it
+// says: "Lp = 12000 < L1 + L2: checked with Lp = 13000; Calc OK".
+void NameCorrections(const BatchRow& row, const GirderState& state, char decimalSeparator, std::string& comment);
 
 // The 72 cells of a refused row: its input values, " - " for everything the
 // check would give and "Calc Error, " with the reason.

@@ -179,20 +179,25 @@ void BuildProfileOrRefuse(Chain& chain, StiffenerState& state, const std::string
     else if (const std::string dimensions = DimensionRefusals(state); !dimensions.empty()) chain.Refuse(dimensions);
 }
 
+// The geometry correction of every check: a refused case is left as it
+// stands, no length of it corrected.
+void CorrectUnlessRefused(StiffenerState& state, common::Notifier& notifier, const std::string& refused) {
+    if (refused.empty()) {
+        CorrectGeometry(state, notifier);
+        return;
+    }
+    state.Stresses.SpacingSum = double(state.Input.s1) + double(state.Input.s2);
+    state.Hints.CorrectedBox = WindowHints::Box::None;
+    state.Hints.CorrectedBoxes = 0;
+}
+
 // Steps 1 to 5 of both drivers.
 void Head(Chain& chain, StiffenerState& state, common::Notifier& notifier, const std::string* refusal = nullptr) {
     BeginRun(state);
     // The plate's yield stress first: the rule of the Tau box rests on it.
     PlateYield(state);
     const std::string refused = InputRefusal(state, refusal);
-    if (!refused.empty()) {
-        // A refused case is left as it stands: no length of it is corrected.
-        state.Stresses.SpacingSum = double(state.Input.s1) + double(state.Input.s2);
-        state.Hints.CorrectedBox = WindowHints::Box::None;
-        state.Hints.CorrectedBoxes = 0;
-    } else {
-        CorrectGeometry(state, notifier);
-    }
+    CorrectUnlessRefused(state, notifier, refused);
     BuildProfileOrRefuse(chain, state, refused);
     MemberYield(state);
     chain.Run(kStresses, kInput, "the design stresses", ComputeDesignStresses, Nothing);
@@ -342,13 +347,17 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier) {
     EndRun(state);
 }
 
-BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
+BatchChainOutcome RunBatchCheckChain(StiffenerState& state, common::Notifier& notifier) {
     Chain chain(state);
     const StiffenerInput& in = state.Input;
     // The status is cleared before the design stresses, not after them,
     // so that a failure there is not lost.
     BeginRun(state);
-    BuildProfileOrRefuse(chain, state, InputRefusal(state, nullptr));
+    // A row is checked on the geometry the window checks it on: an s1 or s2
+    // above l, an Lg below s1 + s2 corrected as there, each with its warning.
+    const std::string refused = InputRefusal(state, nullptr);
+    CorrectUnlessRefused(state, notifier, refused);
+    BuildProfileOrRefuse(chain, state, refused);
     chain.Run(kStresses, kInput, "the design stresses", ComputeDesignStresses, Nothing);
     RunWidth(chain, state);
     // The plate-flange width is set before the first section as well, so
@@ -371,6 +380,11 @@ BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
     out.profileBuilt = !chain.Failed(kProfile);
     out.failure = chain.FirstFailure();
     return out;
+}
+
+BatchChainOutcome RunBatchCheckChain(StiffenerState& state) {
+    common::SilentNotifier quiet;
+    return RunBatchCheckChain(state, quiet);
 }
 
 std::optional<std::string> TauRangeWarning(const StiffenerInput& input) {

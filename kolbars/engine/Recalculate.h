@@ -47,12 +47,16 @@ void RecalculateQuiet(StiffenerState& state, common::Notifier& notifier);
 // plate-flange width, transverse buckling, section, capacity, z* when asked
 // for, plate-flange width and section again with the z* of the capacity
 // kept, plate checks, stiffener yield), with the same handling of steps that
-// cannot be evaluated. No geometry correction, no yield look-up, no
-// stiffness check, no hand-over.
+// cannot be evaluated. The geometry is corrected as the window's check
+// corrects it (CorrectGeometry, its warnings through `notifier`, the boxes
+// corrected named in the hints); no yield look-up, no stiffness check, no
+// hand-over.
 struct BatchChainOutcome {
     bool profileBuilt = false;
     std::string failure;  // the first step that threw, in words; empty when none
 };
+BatchChainOutcome RunBatchCheckChain(StiffenerState& state, common::Notifier& notifier);
+// The same with no word of a correction (a results file names them).
 BatchChainOutcome RunBatchCheckChain(StiffenerState& state);
 
 // The range check of the Tau box: the warning text when |Tau| exceeds

@@ -273,9 +273,19 @@ bool AllFinite(const CheckCells& c) {
     return std::all_of(first, first + n, [](double v) { return std::isfinite(v); });
 }
 
+// An input cell of a row with the digits the case holds. A row's values of
+// double precision are the doubles of its cells' shortest single texts (at
+// most nine digits, CellValue), which the fifteen digits of the general form
+// name exactly with no search for the shortest; a single's own digits are
+// found as for any single.
+std::string CellText(const StoredNumber& n, char sep) {
+    if (n.StoredKind() == StoredNumber::Kind::Single) return common::RoundTripText(n.AsSingle(), sep);
+    return common::GeneralText(n.Value(), sep);
+}
+
 // The comment cell. The error texts of Eq 7.16 and of the lateral-pressure
 // roots keep the file's own wording; any other error text names itself.
-std::string CommentCell(const StiffenerState& s, const BatchRowRun& run) {
+std::string CheckComment(const StiffenerState& s, const BatchRowRun& run) {
     if (!run.evaluated) return "Calc Error, " + run.failure;
     if (!s.Status.NotEvaluated()) return kCalcOk;
     const std::string& e = s.Status.Reason();
@@ -284,6 +294,25 @@ std::string CommentCell(const StiffenerState& s, const BatchRowRun& run) {
         return kCalcErrorSigy;
     const std::string text = e.rfind("Error:", 0) == 0 ? e.substr(6) : e;
     return "Calc Error, " + std::string(common::TrimBlanks(text));
+}
+
+// Each length the check corrected, named with the row's value and the one
+// checked ("s1 = 4000 > l: checked with s1 = 3200"), then what the check
+// says.
+std::string CommentCell(const StiffenerState& s, const BatchRowRun& run, char sep) {
+    const std::string said = CheckComment(s, run);
+    if (run.corrected == 0) return said;
+    std::string notes;
+    const auto note = [&](WindowHints::Box box, const char* name, float given, const char* broken,
+                          const std::string& checked) {
+        if ((run.corrected >> static_cast<unsigned>(box)) & 1u)
+            common::AppendCorrectionNote(notes, name, common::RoundTripText(given, sep), broken, checked);
+    };
+    const StiffenerInput& in = s.Input;
+    note(WindowHints::Box::S1, "s1", run.givenS1, "> l", CellText(in.s1, sep));
+    note(WindowHints::Box::S2, "s2", run.givenS2, "> l", CellText(in.s2, sep));
+    note(WindowHints::Box::Lg, "Lg", run.givenLg, "< s1 + s2", common::RoundTripText(in.Lg, sep));
+    return common::CommentAfterNotes(notes, said);
 }
 
 std::string Join(const std::vector<std::string>& cells) {
@@ -387,6 +416,11 @@ StoredNumber CellNumber(float v) { return StoredNumber(common::CellValue(v).exac
 }  // namespace
 
 BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int index) {
+    common::SilentNotifier quiet;
+    return LoadBatchRow(state, table, index, quiet);
+}
+
+BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int index, common::Notifier& notifier) {
     BatchRowRun run;
     if (index < 0 || index >= static_cast<int>(table.Rows.size())) return run;
     const BatchRow& r = table.Rows[static_cast<std::size_t>(index)];
@@ -468,7 +502,9 @@ BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int ind
 
     // The batch check chain; a step that throws leaves the whole row not
     // evaluated, with its reason in the comment cell.
-    const BatchChainOutcome chain = RunBatchCheckChain(state);
+    const BatchChainOutcome chain = RunBatchCheckChain(state, notifier);
+    run.corrected = state.Hints.CorrectedBoxes;
+    run.givenS1 = r.s1, run.givenS2 = r.s2, run.givenLg = r.Lg;
     run.profileBuilt = chain.profileBuilt;
     std::string failure = chain.failure;
     if (failure.empty() && !AllFinite(CellsOf(state))) {
@@ -541,16 +577,6 @@ void WriteProfileCell(CellWriter& cell, const StiffenerState& s) {
     case kBuiltUpI: cell("IG", H, 'x', B, 'x', tw, 'x', tf); break;
     default: cell(""); break;  // the table T and flat bar have no code
     }
-}
-
-// An input cell of a row with the digits the case holds. A row's values of
-// double precision are the doubles of its cells' shortest single texts (at
-// most nine digits, CellValue), which the fifteen digits of the general form
-// name exactly with no search for the shortest; a single's own digits are
-// found as for any single.
-std::string CellText(const StoredNumber& n, char sep) {
-    if (n.StoredKind() == StoredNumber::Kind::Single) return common::RoundTripText(n.AsSingle(), sep);
-    return common::GeneralText(n.Value(), sep);
 }
 
 }  // namespace
@@ -671,7 +697,7 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     cell("Yield");
     for (double x : {v.UFpyield, v.UFplat, v.UFt}) plateFactor(x);
     for (double x : {v.UFyp, v.UFys, v.UFzp, v.UFzs}) factor(x);
-    cell(CommentCell(s, run));
+    cell(CommentCell(s, run, sep));
 }
 
 std::string BatchResultLine(const StiffenerState& s, const BatchRowRun& run, char sep) {

@@ -96,15 +96,22 @@ struct BatchRowRun {
     bool profileBuilt = false;
     bool evaluated = false;  // the whole check chain ran without an arithmetic failure
     std::string failure;     // why the chain stopped, when it did
+    // The lengths the check corrected (bits of WindowHints::Box, as in
+    // Hints.CorrectedBoxes) and the row's own values of them, which the
+    // Comment cell names beside the values checked.
+    unsigned corrected = 0;
+    float givenS1 = 0, givenS2 = 0, givenLg = 0;
 };
 
 // Copies a data row into the case (both grades set to the user's own grade,
 // stiffness control off, longitudinal web stiffener; every other field the
 // row does not hold takes the new case's value, the result view stays), rebuilds the stiffener
-// and runs the check chain in the batch order. A check that cannot be
-// evaluated ends the chain: the row is reported as failed. A row number
-// outside the table, a comment row or a refused row loads nothing (a refused
-// row's reason stands in `failure`).
+// and runs the check chain in the batch order, on the geometry the window's
+// check corrects (each correction's warning through `notifier`, none
+// without). A check that cannot be evaluated ends the chain: the row is
+// reported as failed. A row number outside the table, a comment row or a
+// refused row loads nothing (a refused row's reason stands in `failure`).
+BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int row, common::Notifier& notifier);
 BatchRowRun LoadBatchRow(StiffenerState& state, const BatchTable& table, int row);
 
 // The result file's header line (68 cells, no line end).

@@ -146,7 +146,8 @@ void BatchWindow::LoadRow(int row) {
     // row was not checked.
     main_.ShowCase([this, row] {
         BatchTable& table = main_.Batch();
-        const BatchRowRun run = LoadBatchRow(main_.State(), table, row);
+        // A length the check corrects warns as the same case typed does.
+        const BatchRowRun run = LoadBatchRow(main_.State(), table, row, main_.Notifier());
         if (!run.loaded) {
             // A refused row is not taken: the case in force stays, as the
             // list (which names its row again) and the boxes show it, and is

@@ -908,6 +908,11 @@ private slots:
                             return g.Opened("case.kbrg", whole.substr(0, whole.size() - 3));
                         }},
                        Same("the file ends without an End line", [] { return GirderBatchSaved(GirderBatchRow({})); }),
+                       Same("Lp = 4000 < L1 + L2: checked with Lp = 5000; Lg = 1000 < 2 s: checked with Lg = 1200; "
+                            "Calc OK",
+                            [] {
+                                return GirderBatchSaved(GirderBatchRow({{26, "4000"}, {25, "1000"}}) + "End\r\n");
+                            }),
                        Same("Lgt0 = N/A", GirderLgt0OfRhs)});
         const auto page = [] {
             G g;
@@ -1436,6 +1441,8 @@ private slots:
              {"355.555 | 355.555 | 206123 | 1.155 | ... | 2500.4 | 10.06 | 12.06", " | 2500.4 | 10.06 | 12.06",
               ownValues},
              Same("3000.0625", StiffenerResultCells({{{18, "3000.0625"}}})),
+             Same("s1 = 4000 > l: checked with s1 = 3000; Lg = 3000 < s1 + s2: checked with Lg = 3700; Calc OK",
+                  StiffenerResultCells({{{21, "4000"}}})),
              Same("Lk = 6000.4 mm", StiffenerShows({{"ilkc", "6000.4"}}, 0, StiffenerClicked("optcontno"))),
              {"0.0355/...", "0.0355/", StiffenerShows({{"ip1", "0.0355"}}, 1)},
              Same("/20.04", StiffenerShows({{"it", "20.04"}}, 1)),
@@ -1703,7 +1710,7 @@ private slots:
                       p.window->ShowBatchWindow()->OpenBatchFile();
                       return p.Said();
                   }),
-             Same("s = 2500 exceeds L: checked with s = L = 2000",
+             Same("s = 2500 > L: checked with s = 2000",
                   [] {
                       return ResultsOfRows(
                           "Deck\tRow1\t1.0\t355\t210000\t1.15\t2000\t2500\t10\t-30\t-30\t0\t0\t0\t0\r\n");

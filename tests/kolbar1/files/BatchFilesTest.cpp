@@ -116,7 +116,7 @@ TEST(BatchFiles, LoadingARowTakesEveryFieldFromIt) {
     EXPECT_FALSE(LoadBatchRow(st, 1, n).ok);
 }
 
-TEST(BatchFiles, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
+TEST(BatchFiles, BreadthAboveLengthIsCheckedAndWrittenAsTheLength) {
     Plate1State st = test::DefaultState();
     ASSERT_TRUE(
         ParseBatchInput("P\tI\t1\t235\t210000\t1.15\t2000\t2500\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n", 0, st.Batch)
@@ -124,12 +124,12 @@ TEST(BatchFiles, BreadthAboveLengthIsCorrectedButPrintedAsGiven) {
     common::RecordingNotifier n;
     const std::string out = common::SplitLines(BatchResultsBytes(st, n))[1];
     EXPECT_EQ(n.texts, std::vector<std::string>{" l >= s "});
-    EXPECT_NE(out.find("\t2000\t2500\t12.0\t"), std::string::npos) << out;
+    // The s cell holds the breadth checked, as the window's box shows it.
+    EXPECT_NE(out.find("\t2000\t2000\t12.0\t"), std::string::npos) << out;
     // The usage factors are those of s = L = 2000 (by hand: lambda_p = 0.525 x 166.7 x sqrt(235/210000)
     // = 2.927, Cx = 0.316, SigxRd = 64.57, UFbuck = 100/64.57 = 1.55; s = 2500 would give 1.90), and the
-    // comment cell says so beside the breadth printed as given.
-    EXPECT_NE(out.find("\t0.49\t1.55\t0.00\t NOK\ts = 2500 exceeds L: checked with s = L = 2000"), std::string::npos)
-        << out;
+    // comment cell names the correction with the row's own breadth.
+    EXPECT_NE(out.find("\t0.49\t1.55\t0.00\t NOK\ts = 2500 > L: checked with s = 2000"), std::string::npos) << out;
 }
 
 // fyk is held whole (halves to the even neighbour): the Material cell names
@@ -144,8 +144,7 @@ TEST(BatchFiles, YieldThatIsNotWholeIsNamedInTheComment) {
           Case{"234.5", "800", "234.", "fyk = 234.5 is not a whole number: checked with fyk = 234"},
           Case{"235", "800", "235.", ""},
           Case{"235.5", "2500", "236.",
-               "fyk = 235.5 is not a whole number: checked with fyk = 236; s = 2500 exceeds L: checked with s = L = "
-               "2000"}}) {
+               "fyk = 235.5 is not a whole number: checked with fyk = 236; s = 2500 > L: checked with s = 2000"}}) {
         Plate1State st = test::DefaultState();
         ASSERT_TRUE(ParseBatchInput(std::string("P\tI\t1\t") + c.fyk + "\t210000\t1.15\t2000\t" + c.s +
                                         "\t12\t-100\t-100\t0\t0\t0\t0\r\nEnd\r\n",
@@ -195,7 +194,7 @@ TEST(BatchFiles, EveryCellTakesTheDecimalComma) {
     common::RecordingNotifier n;
     const auto lines = common::SplitLines(BatchResultsBytes(st, n));
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[1].rfind("P\tI\t1,00\t236,\t2,10E+5\t1,15\t2000\t2500\t12,5\t-100,5\t", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].rfind("P\tI\t1,00\t236,\t2,10E+5\t1,15\t2000\t2000\t12,5\t-100,5\t", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find("fyk = 235,5 is not a whole number"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("fyk = 40000,5 does not fit its whole-number field"), std::string::npos) << lines[2];
     for (std::size_t i = 1; i < lines.size(); ++i)

@@ -1,5 +1,6 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/BatchCellsChecks.h"
 #include "tests/common/ui/BatchRowChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
@@ -29,6 +30,7 @@ private slots:
     void keyboardWalksPastARefusedRow();
     void utf8BatchFileKeepsItsNames();
     void refusedRowKeepsWindowPageAndFileOnOneCase();
+    void resultCellsAreWhatTheWindowShowsForTheRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -162,6 +164,35 @@ void BatchWindowRowsTest::refusedRowKeepsWindowPageAndFileOnOneCase() {
         kolbar1::PrintReport(st, paper, {"12.12.2026", 10, 30});
         return drawtest::DrawnPage(paper);
     });
+}
+
+// Rows with a breadth above the length and without: the result file's cells
+// are what the window shows once the row is chosen (the boxes, and the usage
+// factors of the result panel), and stay so at its next check.
+void BatchWindowRowsTest::resultCellsAreWhatTheWindowShowsForTheRow() {
+    const auto ratio = [](int cell, common::ResultRow kolbar1::ResultPanel::*row) {
+        return windowtest::ShownCell{
+            cell, [row](QWidget* w) {
+                return QString::fromStdString((static_cast<kolbar1::MainWindow*>(w)->State().Results.*row).Ratio);
+            }};
+    };
+    const windowtest::BatchCellsProgram p{
+        .batchName = "rows.orva1i",
+        .resultName = "rows.orva1o",
+        .batch =
+            "Deck\tnone\t1\t235\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0.05\r\n"
+            "Deck\ts\t1\t235\t210000\t1.15\t2000\t2500\t12\t-100\t-100\t0\t0\t0\t0.05\r\n"
+            "Deck\ts-odd\t0.8\t315\t200000\t1\t700\t2000.25\t10\t-60\t-80\t-10\t-30\t20\t-0.05\r\n"
+            "End\r\n",
+        .rows = 3,
+        .commentCell = 20,
+        .cells = {windowtest::BoxCell(7, "ia"), windowtest::BoxCell(8, "ib"), windowtest::BoxCell(9, "it"),
+                  ratio(16, &kolbar1::ResultPanel::Yield), ratio(17, &kolbar1::ResultPanel::Buckling),
+                  ratio(18, &kolbar1::ResultPanel::Lateral)},
+        .leftBox = "itau",
+        .correctionWarning = "l >= s",
+    };
+    windowtest::ExpectResultCellsAsShown<Window>(p, [](Window& w) { return w.window->ShowBatchWindow(); });
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

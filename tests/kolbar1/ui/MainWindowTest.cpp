@@ -1065,7 +1065,7 @@ void MainWindowTest::batchFileStartingWithAComment() {
     QVERIFY(f.Warnings().empty());
     const QStringList lines = ReadText(dir.filePath("two.orva1o")).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[2].section('\t', -1), QString("s = 2500 exceeds L: checked with s = L = 2000"));
+    QCOMPARE(lines[2].section('\t', -1), QString("s = 2500 > L: checked with s = 2000"));
     QCOMPARE(w->RowList()->currentText(), QString("A1"));
 }
 

@@ -3,8 +3,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "common/core/Notifier.h"
+#include "common/core/TextFile.h"
+#include "kolbarg/engine/GirderEngine.h"
 #include "kolbarg/files/BatchResults.h"
+#include "tests/common/BatchRowIndependence.h"
+#include "tests/kolbarg/files/BatchLines.h"
+#include "tests/kolbarg/files/TestTables.h"
 
 namespace {
 
@@ -228,6 +237,45 @@ TEST(BatchResults, VerdictOfTheRow) {
     c = BatchResultCells(ne, '.');
     EXPECT_EQ(c[57], "999.00");
     EXPECT_EQ(c[66], "Calc Error, NSd >= Ne: elastic buckling load reached");
+}
+
+// A row whose lengths the window's check corrects (Lp below L1 + L2 = 5000,
+// Lg below 2 s = 1200) is checked on the corrected lengths: its line is the
+// line of the same row written with them, cell for cell, but for the
+// Comment, which names each correction in the check's order before what it
+// says of the check.
+TEST(BatchResults, RowIsCheckedOnTheLengthsTheWindowCorrects) {
+    using kolbarg::test::DataLine;
+    struct Case {
+        std::map<int, std::string> given, checked;  // columns 25 Lg, 26 Lp
+        std::string notes;
+    };
+    const std::vector<Case> cases = {
+        {{{26, "4000"}}, {{26, "5000"}}, "Lp = 4000 < L1 + L2: checked with Lp = 5000"},
+        {{{26, "4999.5"}}, {{26, "5000"}}, "Lp = 4999.5 < L1 + L2: checked with Lp = 5000"},
+        {{{25, "1000"}}, {{25, "1200"}}, "Lg = 1000 < 2 s: checked with Lg = 1200"},
+        {{{26, "4000"}, {25, "1000"}},
+         {{26, "5000"}, {25, "1200"}},
+         "Lp = 4000 < L1 + L2: checked with Lp = 5000; Lg = 1000 < 2 s: checked with Lg = 1200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        GirderState st;
+        st.Materials = st.MemberMaterials = kolbarg::test::TestMaterials();
+        st.Profiles = kolbarg::test::TestProfiles();
+        kolbarg::SetDefaultInput(st);
+        kolbarg::BatchTable table;
+        kolbarg::ParseBatchInput(DataLine(c.given) + DataLine(c.checked) + "End\r\n", table, st.Profiles);
+        common::SilentNotifier quiet;
+        const auto lines = common::SplitLines(kolbarg::BatchResultBytes(table, st, quiet, '.'));
+        ASSERT_EQ(lines.size(), 3u);
+        auto given = batchtest::Cells(lines[1]), checked = batchtest::Cells(lines[2]);
+        EXPECT_EQ(given.at(kolbarg::kCommentCell), c.notes + "; Calc OK");
+        EXPECT_EQ(checked.at(kolbarg::kCommentCell), "Calc OK");
+        given[kolbarg::kCommentCell].clear();
+        checked[kolbarg::kCommentCell].clear();
+        EXPECT_EQ(given, checked);
+    }
 }
 
 }  // namespace

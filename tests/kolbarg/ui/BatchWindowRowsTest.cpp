@@ -1,5 +1,6 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/BatchCellsChecks.h"
 #include "tests/common/ui/BatchRowChecks.h"
 #include "tests/common/ui/WindowSnapshot.h"
 #include "common/core/RecordingSurface.h"
@@ -47,6 +48,7 @@ private slots:
     void savingResultsKeepsTheChosenRow();
     void keyboardWalksPastARefusedRow();
     void refusedRowKeepsWindowPageAndFileOnOneCase();
+    void resultCellsAreWhatTheWindowShowsForTheRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -295,6 +297,32 @@ void BatchWindowRowsTest::refusedRowKeepsWindowPageAndFileOnOneCase() {
         kolbarg::PrintReport(paper, w.window->State(), {"12.12.2026", 10, 30});
         return drawtest::DrawnPage(paper);
     });
+}
+
+// Rows with each correction of the lengths (Lp below L1 + L2 = 5000, Lg
+// below 2 s = 1200), with both and with none: the result file's cells are
+// what the window shows once the row is chosen, and stay so at its next
+// check.
+void BatchWindowRowsTest::resultCellsAreWhatTheWindowShowsForTheRow() {
+    auto line = [](std::map<int, std::string> set) {
+        set.emplace(22, "150x90x9x9");
+        return kolbarg::test::DataLine(set);
+    };
+    const windowtest::BatchCellsProgram p{
+        .batchName = "rows.fenki",
+        .resultName = "rows.fenko",
+        .batch = line({{1, "none"}}) + line({{1, "Lp"}, {26, "4000"}}) + line({{1, "Lp-odd"}, {26, "4999.5"}}) +
+                 line({{1, "Lg"}, {25, "1000"}}) + line({{1, "Lp-Lg"}, {26, "4000"}, {25, "1000"}}) + "End\r\n",
+        .rows = 5,
+        .commentCell = 67,
+        .cells = {windowtest::BoxCell(21, "il1"), windowtest::BoxCell(22, "il2"), windowtest::BoxCell(23, "ilg"),
+                  windowtest::BoxCell(24, "ilpp"), windowtest::BoxCell(26, "is1"), windowtest::BoxCell(13, "ilkc"),
+                  windowtest::ListCell(56, "UF1g="), windowtest::ListCell(57, "UF1p="),
+                  windowtest::ListCell(58, "UF2g="), windowtest::ListCell(59, "UF2p=")},
+        .leftBox = "it",
+        .correctionWarning = "Program corrects the value",
+    };
+    windowtest::ExpectResultCellsAsShown<Window>(p, Batch);
 }
 
 QTEST_MAIN(BatchWindowRowsTest)

@@ -442,6 +442,60 @@ TEST_F(BatchFiles, RowThatCannotBeEvaluatedIsNeverCalcOk) {
     }
 }
 
+// A row whose lengths the window's check corrects (s1 or s2 above l 3000,
+// Lg below s1 + s2) is checked on the corrected lengths: its line is the line
+// of the same row written with them, cell for cell, but for the Comment,
+// which names each correction in the check's order before "Calc OK". A row
+// the check refuses (t = 0) is left as it stands, corrected in nothing.
+TEST_F(BatchFiles, RowIsCheckedOnTheLengthsTheWindowCorrects) {
+    struct Case {
+        std::map<int, std::string> given, checked;  // columns 19 Lg, 21 s1, 22 s2
+        std::string notes;
+    };
+    const std::vector<Case> cases = {
+        {{{21, "4000"}, {19, "4000"}}, {{21, "3000"}, {19, "4000"}}, "s1 = 4000 > l: checked with s1 = 3000"},
+        {{{22, "3200.5"}, {19, "4000"}}, {{22, "3000"}, {19, "4000"}}, "s2 = 3200.5 > l: checked with s2 = 3000"},
+        {{{19, "1000"}}, {{19, "1300"}}, "Lg = 1000 < s1 + s2: checked with Lg = 1300"},
+        {{{21, "4000"}},
+         {{21, "3000"}, {19, "3700"}},
+         "s1 = 4000 > l: checked with s1 = 3000; Lg = 3000 < s1 + s2: checked with Lg = 3700"},
+        {{{21, "4000"}, {22, "5000"}, {19, "9000"}},
+         {{21, "3000"}, {22, "3000"}, {19, "9000"}},
+         "s1 = 4000 > l: checked with s1 = 3000; s2 = 5000 > l: checked with s2 = 3000"},
+        {{{22, "5000"}, {19, "1000"}},
+         {{22, "3000"}, {19, "3600"}},
+         "s2 = 5000 > l: checked with s2 = 3000; Lg = 1000 < s1 + s2: checked with Lg = 3600"},
+        {{{21, "4000"}, {22, "5000"}, {19, "1000"}},
+         {{21, "3000"}, {22, "3000"}, {19, "6000"}},
+         "s1 = 4000 > l: checked with s1 = 3000; s2 = 5000 > l: checked with s2 = 3000; "
+         "Lg = 1000 < s1 + s2: checked with Lg = 6000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        const auto lines = ResultLinesOf(state, {DataLine(c.given), DataLine(c.checked), "End"});
+        ASSERT_EQ(lines.size(), 3u);
+        const std::string given = lines[1], checked = lines[2];
+        EXPECT_EQ(CellOf(given, 68), c.notes + "; Calc OK");
+        EXPECT_EQ(CellOf(checked, 68), "Calc OK");
+        EXPECT_EQ(given.substr(0, given.rfind('\t')), checked.substr(0, checked.rfind('\t')));
+    }
+    // Each correction warns, as the window's check does, where the row is
+    // chosen (a notifier given); a results file is written without a word.
+    common::RecordingNotifier notes;
+    BatchTable table;
+    ASSERT_TRUE(
+        ParseBatchInput(File({DataLine({{21, "4000"}, {22, "5000"}, {19, "1000"}}), "End"}), state, table, notes).ok);
+    const BatchRowRun run = LoadBatchRow(state, table, 0, notes);
+    EXPECT_TRUE(run.evaluated);
+    EXPECT_EQ(notes.texts, (std::vector<std::string>{" s1 <= l, Program corrects the value  ",
+                                                     " s2 <= l, Program corrects the value   ",
+                                                     " Lg >= (s1 + s2), Program corrects the value "}));
+    // A refused row is no check: its lengths stay as the row gives them.
+    const auto refused = ResultLinesOf(state, {DataLine({{20, "0"}, {21, "4000"}}), "End"});
+    EXPECT_EQ(CellOf(refused.at(1), 21), "4000");
+    EXPECT_EQ(CellOf(refused.at(1), 68), "Calc Error, t = 0.0 is refused (0.1 <= t)");
+}
+
 // Where the locale writes a decimal comma, every number of the result file
 // carries it. The default panel (values of its hand calculation in the
 // golden batch test): UF 1 -> "1,", fyp 355 -> "355,", fys "355,00",

@@ -1,5 +1,6 @@
 // Rows chosen in the batch window show their own case: the main window
 // shows for a row what it shows when only that row was chosen.
+#include "tests/common/ui/BatchCellsChecks.h"
 #include "tests/common/ui/BatchRowChecks.h"
 #include "tests/common/ui/MessageBoxCloser.h"
 #include "tests/common/ui/WindowSnapshot.h"
@@ -72,6 +73,7 @@ private slots:
     void rowWithARefusedDimensionShowsNoVerdict();
     void keyboardWalksPastARefusedRowInTheBatchWindow();
     void keysStayInTheBatchWindowAfterAFailedSave();
+    void resultCellsAreWhatTheWindowShowsForTheRow();
 };
 
 void BatchWindowRowsTest::chosenRowsShowOnlyTheirCase() {
@@ -468,6 +470,31 @@ void BatchWindowRowsTest::refusedRowKeepsWindowPageAndFileOnOneCase() {
             kolbars::PrintReport(paper, st, {"12.12.2026", 10, 30});
             return drawtest::DrawnPage(paper);
         });
+}
+
+// Rows with each correction of the lengths (s1 or s2 above l 3000, Lg below
+// s1 + s2), with pairs of them and all three, and with none: the result
+// file's cells are what the window shows once the row is chosen, and stay
+// so at its next check.
+void BatchWindowRowsTest::resultCellsAreWhatTheWindowShowsForTheRow() {
+    const windowtest::BatchCellsProgram p{
+        .batchName = "rows.tolmi",
+        .resultName = "rows.tolmo",
+        .batch = common::JoinLines(
+            {Row("none", {}), Row("s1", {{21, "4000"}, {19, "4000"}}), Row("s2", {{22, "3200.5"}, {19, "4000"}}),
+             Row("Lg", {{19, "1000"}}), Row("s1-Lg", {{21, "4000"}}),
+             Row("s1-s2", {{21, "4000"}, {22, "5000"}, {19, "9000"}}), Row("s2-Lg", {{22, "5000"}, {19, "1000"}}),
+             Row("all", {{21, "4000"}, {22, "5000"}, {19, "1000"}}), "End"}),
+        .rows = 8,
+        .commentCell = 68,
+        .cells = {windowtest::BoxCell(18, "il"), windowtest::BoxCell(19, "ilg"), windowtest::BoxCell(20, "it"),
+                  windowtest::BoxCell(21, "is1"), windowtest::BoxCell(22, "is2"), windowtest::BoxCell(12, "ilkc"),
+                  windowtest::ListCell(55, "UF1s="), windowtest::ListCell(56, "UF1p="),
+                  windowtest::ListCell(57, "UF2s="), windowtest::ListCell(58, "UF2p=")},
+        .leftBox = "it",
+        .correctionWarning = "Program corrects the value",
+    };
+    windowtest::ExpectResultCellsAsShown<Window>(p, [](Window& w) { return w.window->ShowBatchWindow(); });
 }
 
 QTEST_MAIN(BatchWindowRowsTest)
