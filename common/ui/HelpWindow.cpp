@@ -17,6 +17,8 @@
 #include <QHelpSearchResult>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
 #include <QSplitter>
@@ -72,6 +74,49 @@ bool CopyWhereNewer(const QString& from, const QString& to, bool& copied) {
     }
     copied = true;
     return true;
+}
+
+// A page's text as the index stores it, escaped, read back.
+QString PageTextOfIndex(const QString& escaped) {
+    // The four characters QString::toHtmlEscaped replaces, "&amp;" last so
+    // that a page's own "&lt;" (escaped "&amp;lt;") stays as it reads.
+    QString text = escaped;
+    text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    return text;
+}
+
+// The search index Qt Help writes (a SQLite full-text table beside the
+// collection) holds each page's text escaped for HTML: its words would
+// include "quot", "lt", "gt" and "amp" of the entities, which no page says,
+// and its snippets would show the entities. Each page's text is put back as
+// a reader sees it; the full-text tables follow the stored text by their
+// triggers.
+bool IndexPagesAsRead(const QString& indexFile) {
+    const QString connection = "mervane-help-index-" + QString::number(reinterpret_cast<quintptr>(&indexFile));
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(indexFile);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+        if (db.open()) {
+            QSqlQuery query(db);
+            QList<std::pair<QVariant, QString>> pages;
+            done = query.exec("SELECT id, data FROM info");
+            while (done && query.next()) pages.append({query.value(0), PageTextOfIndex(query.value(1).toString())});
+            query.finish();
+            done = done && db.transaction() && query.prepare("UPDATE info SET data = ? WHERE id = ?");
+            for (const auto& [id, text] : pages) {
+                if (!done) break;
+                query.addBindValue(text);
+                query.addBindValue(id);
+                done = query.exec();
+            }
+            done = done ? db.commit() : (db.rollback(), false);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return done;
 }
 
 }  // namespace
@@ -155,8 +200,14 @@ QString UserHelpCollection(const QString& collectionFile, const QString& userFol
 QString SearchResultText(const QString& snippet) {
     static const QRegularExpression cutAtEnd("&(quot|amp|lt|gt)(?=(\\.\\.\\.)?$)");
     static const QRegularExpression cutAtStart("^\\.\\.\\.(quot|amp|lt|gt);");
+    // The index holds a page's text as it reads: a "<" or "&" of the text
+    // itself ("0.5 < UF", "Geometry & Stresses") is no markup of the
+    // snippet's highlighting.
+    static const QRegularExpression textLess("<(?!/?[A-Za-z][A-Za-z0-9]*(\\s[^<>]*)?>)");
+    static const QRegularExpression textAmpersand("&(?![A-Za-z]+;|#[0-9]+;)");
     QString whole = snippet;
     whole.replace(cutAtEnd, "&\\1;").replace(cutAtStart, "...&\\1;");
+    whole.replace(textLess, "&lt;").replace(textAmpersand, "&amp;");
     return QTextDocumentFragment::fromHtml(whole).toPlainText();
 }
 
@@ -233,7 +284,12 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
     });
     connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this,
             [searchEngine] { searchEngine->search(SearchQuery(searchEngine->queryWidget()->searchInput())); });
-    connect(searchEngine, &QHelpSearchEngine::indexingFinished, this, [this] { indexed_ = true; });
+    connect(searchEngine, &QHelpSearchEngine::indexingFinished, this, [this] {
+        // Where the index cannot be rewritten its escaped text stays
+        // searchable, SearchResultText reading its entities.
+        IndexPagesAsRead(IndexFile());
+        indexed_ = true;
+    });
     // A collection read as it stands gets no index written beside it: its
     // search reads one built there when it was installed, or says it has none.
     if (ready_ && !userCollection.isEmpty()) searchEngine->reindexDocumentation();
@@ -242,11 +298,15 @@ HelpWindow::HelpWindow(const QString& collectionFile, const QString& title, QWid
 
 HelpWindow::~HelpWindow() = default;
 
-bool HelpWindow::Searchable() const {
+QString HelpWindow::IndexFile() const {
     // The engine keeps its index in the folder "." and the collection's name
     // beside the collection.
     const QFileInfo collection(engine_->collectionFile());
-    const QFileInfo index(collection.absoluteDir().filePath("." + collection.completeBaseName() + "/fts"));
+    return collection.absoluteDir().filePath("." + collection.completeBaseName() + "/fts");
+}
+
+bool HelpWindow::Searchable() const {
+    const QFileInfo index(IndexFile());
     return index.isFile() && index.size() > 0;
 }
 

@@ -43,8 +43,10 @@ inline constexpr const char* kNoMatch = "Your search did not match any documents
 inline constexpr const char* kNoIndex =
     "The help cannot be searched: no search index of its pages could be built, as no folder for it can be written.";
 
-// The text a search result's snippet (as the index gives it: HTML, the page's
-// characters escaped) reads, an entity shown as its character. The index cuts
+// The text a search result's snippet reads: the index gives the page's text
+// as it reads with the found words marked in HTML (or, where the window could
+// not rewrite an index, the page's characters escaped: an entity shown as its
+// character). The index cuts
 // a snippet between words, which may part an entity: "&quot" ends one,
 // "quot;" follows the "..." that starts one; such a piece reads as the whole.
 QString SearchResultText(const QString& snippet);
@@ -86,6 +88,8 @@ private:
     QListWidget* results_;
     // The user's copy of the collection where the cache cannot take it.
     std::unique_ptr<QTemporaryDir> scratch_;
+    // The search index's file (beside the collection).
+    QString IndexFile() const;
     bool ready_ = false;
     bool indexed_ = false;
     QString problem_;

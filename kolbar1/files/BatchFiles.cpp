@@ -155,14 +155,14 @@ int FirstDataRow(const BatchTable& table) {
     return -1;
 }
 
-std::string BatchRowRefusal(const BatchRow& b) {
+std::string BatchRowRefusal(const BatchRow& b, char sep) {
     if (!b.Refusal.empty()) return b.Refusal;
     std::string why;
     if (!common::WholeOf<std::int16_t>(b.fyk))
-        why = "fyk = " + common::GeneralText(b.fyk, '.') + " does not fit its whole-number field";
+        why = "fyk = " + common::GeneralText(b.fyk, sep) + " does not fit its whole-number field";
     if (!common::WholeOf<std::int32_t>(b.E)) {
         if (!why.empty()) why += "; ";
-        why += "E = " + common::GeneralText(b.E, '.') + " does not fit its whole-number field";
+        why += "E = " + common::GeneralText(b.E, sep) + " does not fit its whole-number field";
     }
     return why;
 }
@@ -174,7 +174,7 @@ FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier
     // A row is a case of its own: what it does not hold (the buckling-check
     // box) takes the new case's value, never that of the row or case before.
     Plate1Input in;
-    if (const std::string refusal = BatchRowRefusal(b); !refusal.empty()) {
+    if (const std::string refusal = BatchRowRefusal(b, state.DecimalSeparator); !refusal.empty()) {
         // The case keeps its inputs; its results say why this row has none.
         ShowNotEvaluated(state, refusal);
         return {false, "Database row " + std::to_string(row + 1) + " could not be loaded: " + refusal};
@@ -268,7 +268,7 @@ std::string BatchResultsBytes(Plate1State& state, common::Notifier& notifier, co
         // a breadth above the length, checked (and written) as L.
         // So does a yield stress that is not a whole number, which the case
         // holds (and the Material cell names) as the nearest one.
-        const std::string why = loaded ? NotEvaluatedReasons(state) : BatchRowRefusal(b);
+        const std::string why = loaded ? NotEvaluatedReasons(state) : BatchRowRefusal(b, sep);
         const bool wholeYield = loaded && b.fyk != static_cast<float>(state.Input.fyk);
         line += '\t';  // the Comment cell, empty when there is nothing to say
         if (wholeYield) {

@@ -44,8 +44,9 @@ int FirstDataRow(const BatchTable& table);
 FileOutcome LoadBatchRow(Plate1State& state, int row, common::Notifier& notifier);
 
 // Why a data row cannot be loaded (a number beyond the single range in the
-// file, a fyk or E that its whole-number field cannot hold); empty when it can.
-std::string BatchRowRefusal(const BatchRow& row);
+// file, a fyk or E that its whole-number field cannot hold), its numbers
+// with `sep`; empty when it can.
+std::string BatchRowRefusal(const BatchRow& row, char sep);
 
 // The results file of a batch file: its ".orva1i" extension (any case)
 // replaced by ".orva1o", or ".orva1o" appended to another name, so the

@@ -144,7 +144,7 @@ void BatchWindow::ChooseRow(int row) {
         if (dataRow) {
             // A refused row never replaces the case: no question for it.
             const bool may =
-                !BatchRowRefusal(table.Rows[static_cast<std::size_t>(row)]).empty() || main_.MayReplaceCase();
+                !BatchRowRefusal(table.Rows[static_cast<std::size_t>(row)], '.').empty() || main_.MayReplaceCase();
             const bool loaded = may && main_.LoadBatchRowIntoWindow(row);
             if (loaded) shownRow_ = row;
             BackInFront();

@@ -625,7 +625,8 @@ void AppendBatchResultLine(std::string& out, const StiffenerState& s, const Batc
     if (sniped) cell(dash);
     else if (factorsKnown) cell(NamedNum(in.Km1Continuous, "0.0"));
     else cell(na);
-    cell(in.PlateFixation == 0 ? "1.0" : "0.5");
+    // kpp, as every number of the line, with the line's separator.
+    cell(Num(in.PlateFixation == 0 ? 1.0 : 0.5, "0.0"));
     cell(common::YesNo(in.ConsiderShear != 0));
     if (run.profileBuilt) WriteProfileCell(cell, s);
     else cell(na);

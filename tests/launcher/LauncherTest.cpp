@@ -2,6 +2,7 @@
 // checked with stand-in scripts in a temporary folder so that no real
 // program ever starts.
 #include "launcher/LauncherWindow.h"
+#include "launcher/Pictograms.h"
 #include "launcher/ProgramStart.h"
 
 #include "common/core/Notifier.h"
@@ -9,6 +10,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -34,6 +38,7 @@ private slots:
     void unstartableProgramIsToldAndOthersGoOn();
     void onlyTheLauncherFolderIsSearched();
     void exitClosesTheWindow();
+    void loadArrowsEndInAShortHead();
 };
 
 namespace {
@@ -126,7 +131,20 @@ void LauncherTest::showsItsTextsAndButtons() {
         QCOMPARE(button->isVisible(), b.seen);
         QCOMPARE(button->toolTip(), QString(b.toolTip));
         QCOMPARE(button->font().pointSizeF(), 15.75);
-        if (std::string(b.name) != "Command9") QVERIFY2(!button->icon().isNull(), b.name);
+        if (std::string(b.name) == "Command9") continue;
+        QVERIFY2(!button->icon().isNull(), b.name);
+        // The caption under the pictogram keeps the room of two of its
+        // lines: its own and half a line above and below it.
+        if (!b.seen) continue;
+        auto* tool = qobject_cast<QToolButton*>(button);
+        QVERIFY2(tool, b.name);
+        const int room = tool->height() - tool->iconSize().height();
+        QVERIFY2(room >= 2 * QFontMetrics(tool->font()).height(),
+                 qPrintable(QString("%1: %2 px under a pictogram of %3 x %4")
+                                .arg(b.name)
+                                .arg(room)
+                                .arg(tool->iconSize().width())
+                                .arg(tool->iconSize().height())));
     }
     QVERIFY(notes.texts.empty());
 }
@@ -163,6 +181,10 @@ void LauncherTest::laysOutTheDesign() {
         QVERIFY2(w, p.name);
         QCOMPARE(w->geometry(), p.place);
     }
+    // The pictogram of a program button: its height 1700 - 840 = 860 twips
+    // = 57 px, three halves of it wide (85 px), the caption under it.
+    for (const char* name : {"cmd_kolbar1", "Command4", "cmd_kolbars", "cmd_kolbarg"})
+        QCOMPARE(window.findChild<QToolButton*>(name)->iconSize(), QSize(85, 57));
 }
 
 // The window as designed where the screen's free area holds it; else as
@@ -364,6 +386,36 @@ void LauncherTest::exitClosesTheWindow() {
     QTest::mouseClick(ButtonOf(window, "Command9"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QVERIFY(notes.texts.empty());
+}
+
+// A load arrow of the pictograms is a shaft with a short head at its point:
+// along the first half of the arrow nothing of it stands beyond the shaft's
+// width, and its last seven units spread to the head's width. The plate
+// field's left arrow runs from (4, 32) to (22, 32) in the pictogram's units,
+// its top one from (48, 1) to (48, 11).
+void LauncherTest::loadArrowsEndInAShortHead() {
+    QImage image(96, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        DrawPictogram(p, Pictogram::PlateField);
+    }
+    const auto red = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.alpha() > 96 && c.red() > c.green() + 40;
+    };
+    // Left arrow: the tail half (x 4 to 12) only on the shaft (y 30 to 34).
+    for (int x = 5; x <= 12; ++x) {
+        QVERIFY2(red(x, 32), qPrintable(QString("no shaft at x %1").arg(x)));
+        for (int y = 20; y < 44; ++y)
+            if (std::abs(y - 32) > 2)
+                QVERIFY2(!red(x, y), qPrintable(QString("beyond the shaft at %1, %2").arg(x).arg(y)));
+    }
+    // Its head: two pixels beside the axis, six before the point.
+    QVERIFY(red(16, 30) && red(16, 34));
+    // Top arrow: the head near its point (48, 11), the shaft alone above it.
+    QVERIFY(red(46, 6) && red(50, 6));
+    QVERIFY(!red(45, 2) && !red(51, 2));
 }
 
 QTEST_MAIN(LauncherTest)

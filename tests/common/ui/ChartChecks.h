@@ -6,6 +6,10 @@
 
 #include <QChart>
 #include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QLineSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -19,7 +23,7 @@ namespace windowtest {
 // and no more of them than fit side by side in the plot (KolbarG's upright
 // labels, one every 50 steps, collapsed to ":"); every point of every curve
 // inside the y range, the designed -1 to 3 widened as far as they need.
-inline void ChartIsReadable(common::UsageFactorChartWindow* chart, const QString& screenshot) {
+inline void ChartIsReadable(common::UsageFactorChartWindow* chart, const QString& screenshot, int yDecimals = 1) {
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     QVERIFY(!chart->AxisX()->titleText().isEmpty());
     QCOMPARE(chart->AxisY()->titleText(), QString("Usage Factor"));
@@ -44,6 +48,24 @@ inline void ChartIsReadable(common::UsageFactorChartWindow* chart, const QString
                             .arg(chart->AxisY()->min())
                             .arg(chart->AxisY()->max())));
     QVERIFY(chart->AxisY()->min() <= -1 && chart->AxisY()->max() >= 3);  // the designed range at least
+    // The y axis labels as drawn, with `yDecimals` decimals each ("-1.0" ...
+    // "3.0" for one, never "-1.00"; "-1" ... "3" for none).
+    QStringList drawn;
+    for (QGraphicsItem* item : chart->Chart()->scene()->items()) {
+        if (!item->isVisible()) continue;
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) drawn << text->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item)) drawn << simple->text();
+    }
+    const bool designed = chart->AxisY()->min() == -1 && chart->AxisY()->max() == 3;
+    for (int k = -1; designed && k <= 3; ++k) {
+        const QString label = QString::number(k) + (yDecimals > 0 ? "." + QString(yDecimals, '0') : QString());
+        QVERIFY2(drawn.contains(label), qPrintable(label + " not among " + drawn.join(" ")));
+    }
+    const QRegularExpression decimals("^-?\\d+\\.(\\d+)$");
+    for (const QString& text : drawn) {
+        const QRegularExpressionMatch m = decimals.match(text);
+        QVERIFY2(!m.hasMatch() || m.captured(1).size() == yDecimals, qPrintable(text));
+    }
     SaveScreenshot(chart, screenshot);
 }
 

@@ -1260,6 +1260,9 @@ void CommonUiTest::searchResultsReadAsThePageWhereTheIndexCutAnEntity() {
              "...> No main scantling calculations\", and File > Print...");
     QCOMPARE(SearchResultText("...used (0.5 &lt; UF &lt..."), "...used (0.5 < UF <...");
     QCOMPARE(SearchResultText("A &amp; B, R&amp;D, a bolt; a salt; ...amp"), "A & B, R&D, a bolt; a salt; ...amp");
+    // The page's own text, as the window puts it in the index.
+    QCOMPARE(SearchResultText("...refused (0.5 < <b>UF</b> < 1.5) in Geometry & Stresses..."),
+             "...refused (0.5 < UF < 1.5) in Geometry & Stresses...");
 }
 
 QTEST_MAIN(CommonUiTest)

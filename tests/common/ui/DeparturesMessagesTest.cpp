@@ -69,10 +69,12 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,79 @@ void CheckEveryQuoteAccountedFor(const char* program, const std::vector<Quote>& 
         faults << QString::fromStdString(std::string(program) + ": no row and no ledger line for " +
                                          page.substr(at, close == std::string::npos ? 80 : close - at + 1));
         at = close == std::string::npos ? close : page.find('"', close + 1);
+    }
+    QVERIFY2(faults.isEmpty(), faults.join("\n").toUtf8());
+}
+
+// The texts the sources of `program` (its folder and common/) write: every
+// string literal, those standing next to each other joined as the compiler
+// joins them. Comments are left out.
+std::set<std::string> SourceTexts(const char* program) {
+    std::set<std::string> texts;
+    for (const QString& folder : {QString(program), QString("common")}) {
+        QDirIterator files(QString(MERVANE_SOURCE_DIR "/") + folder, {"*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const std::string code = file.readAll().toStdString();
+            std::string literal;
+            bool open = false;  // a literal that the next one may continue
+            for (std::size_t i = 0; i < code.size(); ++i) {
+                const char c = code[i];
+                if (c == '/' && i + 1 < code.size() && (code[i + 1] == '/' || code[i + 1] == '*')) {
+                    const std::size_t end = code.find(code[i + 1] == '/' ? "\n" : "*/", i + 2);
+                    i = end == std::string::npos ? code.size() : end;
+                } else if (c == '\'') {
+                    for (++i; i < code.size() && code[i] != '\''; ++i) i += code[i] == '\\';
+                } else if (c == '"') {
+                    if (!open) literal.clear();
+                    for (++i; i < code.size() && code[i] != '"'; ++i) {
+                        if (code[i] == '\\' && i + 1 < code.size()) {
+                            const char e = code[++i];
+                            literal += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                        } else {
+                            literal += code[i];
+                        }
+                    }
+                    open = true;
+                    continue;
+                } else if (open && std::isspace(static_cast<unsigned char>(c))) {
+                    continue;
+                }
+                if (open) texts.insert(literal);
+                open = false;
+            }
+        }
+    }
+    return texts;
+}
+
+// An `earlier` line of a ledger is a text the program no longer says: no
+// literal of its sources is that text, nor are the worded pieces between its
+// numbers all literals (a line built around its values, as "Web: hw = ",
+// " <= " and " OK" give "Web: hw = 188.0 <= 326.5 OK"), and no window shows it. A single
+// word ("Inf", "*.kbrg") is a name or value the page quotes, which the
+// program may well use elsewhere; only texts of two words or more are held
+// to it.
+void CheckEarlierQuotesAreNoLongerSaid(const char* program) {
+    const std::set<std::string> said = SourceTexts(program);
+    const std::string controls = ControlTexts(program);
+    static const QRegularExpression number("-?\\d+(?:[.,]\\d+)?");
+    QStringList faults;
+    for (const LedgerLine& line : Ledger(program)) {
+        if (line.kind != "earlier" || line.text.find(' ') == std::string::npos) continue;
+        const QString text = QString::fromStdString(line.text);
+        const QStringList pieces = text.split(number);
+        // Words between the numbers, not an operator or a profile's letters
+        // alone ("0.77 < 1.00", "BF 370x16.5" are values any case may give).
+        const bool worded = pieces.join("").count(QRegularExpression("[A-Za-z]")) >= 4;
+        const bool built =
+            worded && pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(), [&](const QString& piece) {
+                return piece.isEmpty() || said.count(piece.toStdString()) > 0;
+            });
+        if (said.count(line.text) > 0 || built || controls.find('"' + line.text + '"') != std::string::npos)
+            faults << QString("%1 ledger \"%2\": filed as earlier, but the program still says it").arg(program, text);
     }
     QVERIFY2(faults.isEmpty(), faults.join("\n").toUtf8());
 }
@@ -1820,6 +1895,13 @@ private slots:
         for (Quote& q : FailedSaveQuotes<P>("case.kbr2")) quotes.push_back(std::move(q));
         for (Quote& q : SettingsQuotes<P>("Kolbar2")) quotes.push_back(std::move(q));
         CheckQuotes("kolbar2", quotes);
+    }
+
+    void earlierQuotesAreNoLongerSaid() {
+        for (const char* program : {"kolbar1", "kolbar2", "kolbarg", "kolbars"}) {
+            CheckEarlierQuotesAreNoLongerSaid(program);
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     void launcher() {

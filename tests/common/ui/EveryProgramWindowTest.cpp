@@ -91,6 +91,7 @@ private slots:
     void helpOpensTheProgramsOwnCollection();
     void commaSettingShowsTheCommaInEveryNumberBox();
     void freeTextBoxesSelectNothingOnFocus();
+    void numberBoxesClickedSelectTheirWholeText();
     void commaSettingWritesTheCommaInEveryShownNumber();
     void formsStandClear();
     void momentFactorWarningNamesTheAcceptedRange();
@@ -108,6 +109,7 @@ private slots:
     void helpSearchListsEachPageOnce();
     void helpSearchFindsWordsWithHyphensAndDigits();
     void helpSearchWorksWhereTheCacheCannotBeWritten();
+    void helpSearchFindsWhatThePagesShow();
     void typedValueIsTheNumberTheFileGivesBack();
     void boxShowsTheValueTheCaseHolds();
     void boxShowsTheValueAnOlderFormatHolds();
@@ -188,6 +190,42 @@ void EveryProgramWindowTest::freeTextBoxesSelectNothingOnFocus() {
             QTest::qWait(20);
             QVERIFY2(box->hasFocus() && !box->hasSelectedText(), what + " by Tab");
         }
+    }
+}
+
+// A number box entered by a click has its whole text selected, as one
+// entered by Tab: what the user types replaces the value ("3000" and "5"
+// give 5, never 30005). Qt selects the text of a box the Tab key enters by
+// itself, and a click places the caret, so only a click shows it.
+void EveryProgramWindowTest::numberBoxesClickedSelectTheirWholeText() {
+    for (const Program& p : kPrograms) {
+        common::RecordingNotifier notifier;
+        common::MemorySettingsStore settings;
+        const auto window = p.make(notifier, settings);
+        auto* project = window->findChild<QLineEdit*>("iproj");
+        QVERIFY(project);
+        int clicked = 0;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            const QString name = box->objectName();
+            if (name == "iproj" || name == "iident" || !box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
+                box->text().isEmpty())
+                continue;
+            const QByteArray what = QByteArray(p.name) + " " + name.toUtf8();
+            project->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+            QTest::qWait(10);
+            QVERIFY2(box->hasFocus(), what);
+            QVERIFY2(box->selectedText() == box->text(),
+                     what + ": \"" + box->selectedText().toUtf8() + "\" of \"" + box->text().toUtf8() + "\" selected");
+            ++clicked;
+        }
+        QVERIFY2(clicked >= 5, p.name);
+        // Typing over the box clicked last replaces its value.
+        QLineEdit* last = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(last);
+        QTest::keyClicks(last, "5");
+        QCOMPARE(last->text(), QString("5"));
     }
 }
 
@@ -531,8 +569,9 @@ void MenuItems(const QMenu* menu, const QStringList& path, std::vector<MenuItem>
 // Each program's help names every command of its menus as "Menu > Item"
 // ("Print > Buckling"); a long list of kinds (the profiles) may be named once
 // by its menu ("Profile > Girder Profile") with each kind's name. It names
-// the desktop keys of the file commands, the unsaved-changes mark, the file
-// the settings are kept in and why a command stops.
+// the access key of every menu that has one ("File (Alt+F)"), the desktop
+// keys of the file commands, the unsaved-changes mark, the file the settings
+// are kept in, why a command stops and what a screen reader gets.
 void EveryProgramWindowTest::helpNamesEveryMenuItemAndTheDesktopConventions() {
     const char* settings[] = {"KolbarG.conf", "KolbarS.conf", "Kolbar1.conf", "Kolbar2.conf"};
     QStringList missing;
@@ -546,6 +585,13 @@ void EveryProgramWindowTest::helpNamesEveryMenuItemAndTheDesktopConventions() {
         for (QAction* top : window->findChild<QMenuBar*>()->actions()) {
             if (top->menu()) MenuItems(top->menu(), {top->text().remove('&')}, items);
             else items.push_back({{top->text().remove('&')}, 1});
+            // The menu's access key, named with its menu as "File (Alt+F)".
+            const qsizetype mark = top->text().indexOf('&');
+            if (mark >= 0 && mark + 1 < top->text().size()) {
+                const QString key =
+                    QString("%1 (Alt+%2)").arg(top->text().remove('&')).arg(top->text()[mark + 1].toUpper());
+                if (!help.contains(key)) missing << QString(p.name) + ": " + key;
+            }
         }
         QVERIFY(items.size() >= 10);
         for (const MenuItem& item : items) {
@@ -556,7 +602,8 @@ void EveryProgramWindowTest::helpNamesEveryMenuItemAndTheDesktopConventions() {
         }
         for (const QString& convention :
              {QString("Ctrl+N"), QString("Ctrl+O"), QString("Ctrl+S"), QString("Ctrl+P"), QString("Ctrl+Q"),
-              QString("\"*\""), QString("~/.config/Mervane/") + settings[i], QString("the command stops")})
+              QString("\"*\""), QString("~/.config/Mervane/") + settings[i], QString("the command stops"),
+              QString("screen reader")})
             if (!help.contains(convention)) missing << QString(p.name) + ": " + convention;
     }
     for (const QString& text : missing) qWarning("the help does not name %s", qPrintable(text));
@@ -1390,6 +1437,32 @@ void EveryProgramWindowTest::helpSearchFindsWordsWithHyphensAndDigits() {
             QVERIFY2(shown.join('\n').contains("Files", Qt::CaseInsensitive), qPrintable(what));
         }
         QCOMPARE(TypedSearch(help, "Windows-9999"), QStringList{common::kNoMatch});
+    }
+}
+
+// The search finds the words a page shows and shows its text as it reads:
+// the entity names of the pages' markup ("gt", "amp") find nothing,
+// a quote shows as a quote and no result shows an entity, and "CR LF" finds
+// the files page that tells of line ends.
+void EveryProgramWindowTest::helpSearchFindsWhatThePagesShow() {
+    for (const Program& program : {kPrograms[0], kPrograms[1]}) {
+        common::HelpWindow help(QDir::current().filePath(QString(program.name) + ".qhc"), program.title, nullptr);
+        QVERIFY2(help.Ready(), program.name);
+        help.ShowSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(help.Indexed(), 20000);
+        for (const char* markup : {"gt", "amp"}) {
+            const QStringList shown = TypedSearch(help, markup);
+            QVERIFY2(shown == QStringList{common::kNoMatch}, qPrintable(markup + QString(": ") + shown.join(" / ")));
+        }
+        const QStringList files = TypedSearch(help, "CR LF");
+        QVERIFY2(files.join('\n').contains("Files"), qPrintable(files.join(" / ")));
+        const QString quoted = TypedSearch(help, "sniped Stiffness Control").join('\n');
+        QVERIFY2(quoted.contains("\"Stiffness Control\"") || program.name == std::string("kolbarg"),
+                 qPrintable(quoted));
+        QVERIFY2(!quoted.contains("&quot") && !quoted.contains("quot;"), qPrintable(quoted));
+        const QString refused = TypedSearch(help, "refused UF").join('\n');
+        QVERIFY2(!refused.contains("&lt") && !refused.contains("&gt") && !refused.contains("&amp"),
+                 qPrintable(refused));
     }
 }
 

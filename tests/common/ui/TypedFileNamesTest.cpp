@@ -51,6 +51,7 @@ public:
     }
     bool typed = false;
     QStringList boxes;  // the texts of the boxes over the dialog, as read
+    QStringList left;   // what the name box held selected after each Return but the last
 
 private:
     void Answer() {
@@ -79,12 +80,14 @@ private:
         name->selectAll();
         // Names on lines of their own are typed one after another, each with
         // its Return, into the box as the one before left it.
-        for (const QString& part : text_.split('\n')) {
+        const QStringList parts = text_.split('\n');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
             if (!dialog->isVisible()) break;
-            QTest::keyClicks(name, part);
+            QTest::keyClicks(name, parts[i]);
             // The name box's completion list would take the Return key.
             if (QCompleter* completer = name->completer()) completer->popup()->hide();
             QTest::keyClick(name, Qt::Key_Return);
+            if (i + 1 < parts.size() && dialog->isVisible()) left << name->selectedText();
         }
         if (dialog->isVisible()) dialog->reject();
     }
@@ -217,6 +220,7 @@ private slots:
         struct Typed {
             QString text;     // typed; "%1" is the folder below which it all is
             QString written;  // where the file is, below that folder
+            QString left{};   // what the name box holds selected after a folder's Return
         };
         // clang-format off
         const Typed names[] = {
@@ -237,6 +241,8 @@ private slots:
             // a file in it.
             {"w\nDeck 2.5",             "home/w/Deck 2.5.%2"},
             {"%1/t2\nDeck",             "t2/Deck.%2"},
+            // ".." with Return goes up a folder and keeps ".." in the box, selected, as Qt's dialog does.
+            {"..\nDeck",                "Deck.%2",                ".."},
         };
         // clang-format on
         for (const Program& p : kPrograms) {
@@ -258,6 +264,8 @@ private slots:
                     Give(window.get(), notifier, p, command);
                     QVERIFY2(user.typed, where);
                     QVERIFY2(user.boxes.isEmpty(), qPrintable(where + ": " + user.boxes.join(" | ")));
+                    if (text.contains('\n'))
+                        QVERIFY2(user.left == QStringList{t.left}, qPrintable(where + ": " + user.left.join(" | ")));
                     QVERIFY2(notifier.texts.empty(), qPrintable(where + ": " + Joined(notifier.texts)));
                     const auto files = FilesBelow(folders.dir.path());
                     QVERIFY2(files.keys() == QStringList{written},

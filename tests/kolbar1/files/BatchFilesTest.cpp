@@ -6,6 +6,7 @@
 #include <random>
 
 #include "tests/kolbar1/engine/Plate1Fixture.h"
+#include "tests/common/DecimalPointCells.h"
 #include "common/core/TextFile.h"
 #include "kolbar1/files/BatchFiles.h"
 
@@ -175,6 +176,29 @@ TEST(BatchFiles, LateralAndBucklingFailuresBothGoToTheComment) {
     ASSERT_GE(out.size(), tail.size()) << out;
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << out;
     EXPECT_NE(out.find("\t1.36\t"), std::string::npos) << out;
+}
+
+// With the decimal comma every cell of every kind of row carries it: the
+// numbers of a checked row, a fyk that is not whole and a breadth above the
+// length named in the comment, a row whose fyk its field cannot hold, a row
+// that cannot be evaluated.
+TEST(BatchFiles, EveryCellTakesTheDecimalComma) {
+    Plate1State st = test::DefaultState();
+    st.DecimalSeparator = ',';
+    ASSERT_TRUE(ParseBatchInput("P\tI\t1\t235.5\t210000\t1.15\t2000\t2500\t12.5\t-100.5\t-100\t0\t0\t0\t0.05\r\n"
+                                "P\tI\t1\t40000.5\t210000\t1.15\t2000\t800\t12\t-100\t-100\t0\t0\t0\t0\r\n"
+                                "P\tI\t1\t235\t210000\t1.15\t2000\t1000\t10\t-300\t-300\t-50\t-50\t0\t60\r\n"
+                                "End\r\n",
+                                0, st.Batch)
+                    .ok);
+    common::RecordingNotifier n;
+    const auto lines = common::SplitLines(BatchResultsBytes(st, n));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].rfind("P\tI\t1,00\t236,\t2,10E+5\t1,15\t2000\t2000\t12,5\t-100,5\t", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("fyk = 235,5 is not a whole number"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("fyk = 40000,5 does not fit its whole-number field"), std::string::npos) << lines[2];
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(separatortest::CellsWithADecimalPoint(lines[i]), std::vector<std::string>{}) << lines[i];
 }
 
 TEST(BatchFiles, ResultsPathNeverTheBatchFile) {

@@ -97,7 +97,7 @@ TEST(BatchRowIndependenceTest, EveryRowGivesWhatItGivesAlone) {
             // A refused row keeps the inputs of the case in force (its boxes
             // are not refilled, so that nothing reruns them): only its
             // results are compared.
-            if (BatchRowRefusal(st.Batch.Rows[static_cast<std::size_t>(i)]).empty()) {
+            if (BatchRowRefusal(st.Batch.Rows[static_cast<std::size_t>(i)], '.').empty()) {
                 EXPECT_EQ(Page(st), pages[static_cast<std::size_t>(i)]) << name << ", pass " << pass;
             }
         }
@@ -162,7 +162,7 @@ TEST(BatchRowIndependenceTest, RowGivesTheRecordItGivesAlone) {
     used.Input.BucklingCheck = 1.0f;
     const int n = static_cast<int>(fresh.Batch.Rows.size());
     for (int row = 0; row < n; ++row) {
-        if (!BatchRowRefusal(fresh.Batch.Rows[static_cast<std::size_t>(row)]).empty()) continue;
+        if (!BatchRowRefusal(fresh.Batch.Rows[static_cast<std::size_t>(row)], '.').empty()) continue;
         const std::string alone = loaded(fresh, row);
         EXPECT_EQ(loaded(used, row), alone) << "row " << row << " after the used case";
         for (int before = 0; before < n; ++before) {

@@ -173,6 +173,7 @@ private slots:
     void walkThroughTheBoxesKeepsTheDimensions();
     void bracketGuidelineNamesTheGirderInUse();
     void openGuidelineAndLgt0FollowEveryCheck();
+    void boxLeftForAnOptionOrTheButtonTurnsWhite();
 };
 
 // girdert: the T table row 3 is chosen; the row is stored, the girder and
@@ -1300,6 +1301,39 @@ void ProfileDialogsTest::openGuidelineAndLgt0FollowEveryCheck() {
     const auto fresh = reopened();
     QCOMPARE(now.second, fresh.second);
     QCOMPARE(windowtest::SnapshotDifference(fresh.first, now.first, "NV-36"), QString("NV-36"));
+}
+
+// A dimension box left for an option or the OK button (no other box, whose
+// focus would whiten it) turns white: only the control with the keyboard
+// looks focused, whether the value was typed anew or left as it stood.
+void ProfileDialogsTest::boxLeftForAnOptionOrTheButtonTurnsWhite() {
+    Fixture f;
+    ProfileDialog* dialog = f.OpenFromMenu("mnugirdertb", true, kolbarg::kBuiltUpT);
+    QVERIFY(dialog);
+    auto* box = dialog->findChild<QLineEdit*>("isth");
+    int left = 0;
+    for (const char* target : {"oclassyes", "Command1"}) {
+        auto* control = dialog->findChild<QAbstractButton*>(target);
+        if (!control) continue;
+        ++left;
+        for (const char* typed : {"650", ""}) {
+            const QByteArray what = QByteArray(target) + " after \"" + typed + "\"";
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            QCOMPARE(common::BoxColour(box), common::kFocusColour);
+            if (*typed) {
+                box->selectAll();
+                QTest::keyClicks(box, typed);
+            }
+            control->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QVERIFY2(control->hasFocus(), what);
+            QVERIFY2(common::BoxColour(box) == common::kPlainColour, what);
+        }
+    }
+    QCOMPARE(left, 2);
+    QCOMPARE(f.State().Input.GirderBuiltUp.T.H, 650.0);
+    QVERIFY(f.Warnings().empty());
 }
 
 QTEST_MAIN(ProfileDialogsTest)

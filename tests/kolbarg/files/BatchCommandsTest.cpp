@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "tests/common/DecimalPointCells.h"
 #include "tests/kolbarg/files/BatchLines.h"
 #include "common/core/Materials.h"
 #include "common/core/TextFile.h"
@@ -171,6 +172,25 @@ TEST_F(BatchCommands, RefusedRowSaysWhyAndTheOthersRun) {
     EXPECT_EQ(kolbarg::OpenBatchFile(path, table, state, notifier).rowMessage,
               "Girder bad (row 1) cannot be checked: stiffener profile L 151x90x9,0x9,0 is not in the L table");
     EXPECT_EQ(state.Input.Identification, "good");
+}
+
+// With the decimal comma every cell of every kind of row carries it: a
+// checked row, a row refused for its profile or by a box's rule, a row that
+// cannot be evaluated.
+TEST_F(BatchCommands, EveryCellTakesTheDecimalComma) {
+    state.DecimalSeparator = ',';
+    const auto path = Write("comma.fenki", Row("good") + DataLine({{1, "profile"}, {21, "LR"}, {22, "151x90x9x9"}}) +
+                                               DataLine({{1, "UF"}, {3, "0.40"}, {22, "150x90x9x9"}}) +
+                                               DataLine({{1, "t"}, {29, "0.05"}, {22, "150x90x9x9"}}) +
+                                               DataLine({{1, "t 0"}, {29, "0"}, {22, "150x90x9x9"}}) + "End\r\n");
+    ASSERT_TRUE(kolbarg::OpenBatchFile(path, table, state, notifier).opened());
+    const auto saved = kolbarg::SaveBatchResults(table, state, notifier, ',');
+    ASSERT_TRUE(saved.saved()) << saved.message;
+    const auto lines = common::SplitLines(common::ReadFileBytes(saved.resultPath).value_or(""));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_NE(lines[1].find("\t355,\t315,00\t2,10E+5\t1,15\t"), std::string::npos) << lines[1];
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(separatortest::CellsWithADecimalPoint(lines[i]), std::vector<std::string>{}) << lines[i];
 }
 
 // A row whose girder or stiffener cannot be built (walls that overlap, a

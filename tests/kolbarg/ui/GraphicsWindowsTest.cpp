@@ -189,7 +189,7 @@ void GraphicsWindowsTest::chartShowsTheScanAndFollowsTheCheck() {
         QCOMPARE(s->at(0).x(), double(curves.ScanFirst));
         QCOMPARE(s->at(608).x(), double(curves.ScanLast));
     }
-    windowtest::ChartIsReadable(chart, "kolbarg-chart");
+    windowtest::ChartIsReadable(chart, "kolbarg-chart", 0);
     // The curve UF1g at z* step 0, rounded to 3 decimals.
     auto shown = [&] { return chart->Series(0)->at(-curves.ScanFirst).y(); };
     auto stored = [&] {

@@ -148,6 +148,7 @@ private slots:
     void walkThroughTheBoxesKeepsTheDimensions();
     void refusedDimensionStaysRefusedUntilTyped();
     void noValueRestsOnAFailedStep();
+    void boxLeftForTheButtonTurnsWhite();
 };
 
 void ProfileDialogsTest::tableDialogChoiceStoresTheRowAndRecalculates() {
@@ -883,6 +884,31 @@ void ProfileDialogsTest::noValueRestsOnAFailedStep() {
             }
         }
     }
+}
+
+// A dimension box left for the OK button (no other box, whose focus would
+// whiten it) turns white: only the control with the keyboard looks
+// focused, whether the value was typed anew or left as it stood.
+void ProfileDialogsTest::boxLeftForTheButtonTurnsWhite() {
+    Harness h;
+    ProfileDialog* d = h.Open(kBuiltUpT);
+    QVERIFY(d);
+    auto* ok = d->findChild<QPushButton*>("Command1");
+    QVERIFY(ok);
+    for (const char* typed : {"250", ""}) {
+        QLineEdit* box = d->Box("isth");
+        FocusBox(box);
+        QCOMPARE(common::BoxColour(box), common::kFocusColour);
+        if (*typed) {
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+        }
+        ok->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(ok->hasFocus());
+        QVERIFY2(common::BoxColour(box) == common::kPlainColour, typed);
+    }
+    QCOMPARE(double(h.state.Input.BuiltUpT.H), 250.0);
 }
 
 QTEST_MAIN(ProfileDialogsTest)

@@ -8,6 +8,7 @@
 #include "common/core/TextFile.h"
 #include "kolbars/engine/Recalculate.h"
 #include "kolbars/files/InputFiles.h"
+#include "tests/common/DecimalPointCells.h"
 #include "tests/kolbars/files/BatchLines.h"
 #include "tests/kolbars/files/FilesFixture.h"
 
@@ -23,7 +24,7 @@ std::vector<std::string> ResultLinesOf(StiffenerState& state, const std::vector<
     common::RecordingNotifier notes;
     BatchTable table;
     EXPECT_TRUE(ParseBatchInput(File(lines), state, table, notes).ok);
-    return common::SplitLines(BatchResultBytes(state, table));
+    return common::SplitLines(BatchResultBytes(state, table, state.DecimalSeparator));
 }
 
 // Cell `number` (from 1, as the header counts) of a result line.
@@ -510,6 +511,18 @@ TEST_F(BatchFiles, ResultNumbersTakeTheLocaleDecimalSeparator) {
         {4, "1,"},    {5, "355,"},  {6, "355,00"}, {7, "2,10E+5"}, {8, "1,15"},    {17, "LW200x90x9,0x12,0x0,0"},
         {18, "3000"}, {29, "0,03"}, {31, "629,7"}, {34, "1577,2"}, {68, "Calc OK"}};
     for (const auto& [number, text] : expected) EXPECT_EQ(CellOf(lines[1], number), text) << number;
+
+    // Every cell of every kind of row: the plate edges' kpp ("1,0", "0,5"),
+    // a sniped stiffener's dashes, a row refused by a box's rule, a row
+    // that cannot be evaluated.
+    state.DecimalSeparator = ',';
+    const auto rows = ResultLinesOf(state, {DataLine({{14, "1"}}), DataLine({{9, "1"}}), DataLine({{20, "0.05"}}),
+                                            DataLine({{3, "0.40"}}), DataLine({{20, "0"}}), "End"});
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(CellOf(lines[1], 15), "1,0");
+    EXPECT_EQ(CellOf(rows[1], 15), "0,5");
+    for (std::size_t i = 1; i < rows.size(); ++i)  // the header's "Vsd>0.5*Vrd" is a name
+        EXPECT_EQ(separatortest::CellsWithADecimalPoint(rows[i]), std::vector<std::string>{}) << rows[i];
 }
 
 // A row that fails before its check has written the recommended moment

@@ -276,7 +276,9 @@ std::vector<Quote> PlateFileQuotes(const PlateSide<Program<Window, Options>>& si
              p.files.Answer(p.folder.filePath(DeepFolder(p) + "/case with a long name"));
              p.Triggered("mnusaveas");
              const std::string page = side.printed(p);
-             const QRegularExpression line("File: [^|]* \\.\\.\\.[^|]*/case with a long name\\" +
+             // Where the cut falls depends on the folder's path (the temporary
+             // folder's): the "..." stands anywhere before the file's name.
+             const QRegularExpression line("File: [^|]*\\.\\.\\.[^|]*/case with a long name\\" +
                                            QString::fromStdString(ext) + "\\|");
              return line.match(QString::fromStdString(page)).hasMatch()
                         ? std::string("File: ... with the file's name whole")
