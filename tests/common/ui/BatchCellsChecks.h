@@ -132,16 +132,23 @@ void ExpectResultCellsAsShown(const BatchCellsProgram& p, BatchOf batch) {
         // The user comes back to the main window and leaves a box as it
         // stands.
         w.notifier.texts.clear();
+        const auto whatWasSaid = [&](const char* when) {
+            if (w.notifier.texts.empty()) return QString();
+            return name + when + QString::fromStdString(w.notifier.texts.front());
+        };
         QVERIFY(ShowActive(main));
+        QApplication::processEvents();
+        const QString back = whatWasSaid(": back in the window, it said ");
+        QVERIFY2(back.isEmpty(), qPrintable(back));
         auto* box = main->findChild<QLineEdit*>(p.leftBox);
         QVERIFY(box);
-        FocusAndSelectAll(box);
-        const QWidget* focused = QApplication::focusWidget();
+        box->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::focusWidget() == box, qPrintable(name + ": no focus to leave"), 3000);
+        box->selectAll();
         main->findChild<QLineEdit*>("iproj")->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
-        if (!w.notifier.texts.empty())
-            QFAIL(qPrintable(name + ": the next check said " + QString::fromStdString(w.notifier.texts.front())));
-        QVERIFY2(focused == box, qPrintable(name + ": the box to leave took no focus"));
+        const QString left = whatWasSaid(": the next check said ");
+        QVERIFY2(left.isEmpty(), qPrintable(left));
         const QString again = differences(cells, name + " checked again");
         QVERIFY2(again.isEmpty(), qPrintable(again));
     }
