@@ -586,7 +586,7 @@ void ScreenFitTest::qtDialogsFit() {
             }
         dialog->reject();
     });
-    common::PrintReportCopies(window.get(), "KolbarG", [](common::DrawingSurface&) {});
+    common::PrintReportCopies(window.get(), "KolbarG", "", [](common::DrawingSurface&) {});
     QVERIFY2(seen == 2, "no print dialog with Options");
     for (const QString& fault : everyFault) qInfo().noquote() << fault;
     QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 dialogs at fault").arg(everyFault.size())));
