@@ -2,6 +2,7 @@
 
 #include "common/core/Notifier.h"
 #include "common/ui/DesktopConventions.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/ScreenPlacement.h"
 #include "launcher/Pictograms.h"
@@ -266,6 +267,10 @@ void LauncherWindow::LayOut() {
         QLabel* label = bannerLines_[i];
         place(label, kBanner[i].place);
         label->move((pic1_->width() - label->width()) / 2, label->y());
+        // In a font wider than the design font a line takes smaller type
+        // rather than lose its ends.
+        common::SetSmallerUntilFits(
+            label, [label] { return label->fontMetrics().horizontalAdvance(label->text()) <= label->width(); });
     }
 
     for (const ButtonDesign& design : kButtons) {

@@ -32,6 +32,16 @@ QFont FormFont() {
     return font;
 }
 
+void SetSmallerUntilFits(QWidget* widget, const std::function<bool()>& fits) {
+    if (!widget->property("designFont").isValid()) widget->setProperty("designFont", widget->font());
+    QFont font = widget->property("designFont").value<QFont>();
+    widget->setFont(font);
+    while (!fits() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        widget->setFont(font);
+    }
+}
+
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);

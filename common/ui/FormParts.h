@@ -211,6 +211,13 @@ std::pair<QGroupBox*, QGroupBox*> AddFramesPage(QTabWidget* tabs, const QString&
 // The forms' font: 8 points of a face metric-compatible with Arial.
 QFont FormFont();
 
+// The windows' fit rule, for a font wider than the one the forms are laid out
+// for: `widget` takes the font it had when first fitted and, as long as
+// `fits` says its texts do not fit their places, smaller type a quarter
+// point at a time, down to 6 points. Where the design font fits, nothing
+// changes.
+void SetSmallerUntilFits(QWidget* widget, const std::function<bool()>& fits);
+
 // A label that shows `text` as it is (never as rich text).
 QLabel* PlainLabel(const QString& text, QWidget* parent);
 

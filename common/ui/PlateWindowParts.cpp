@@ -58,25 +58,33 @@ void SetUpPlatePicture(PictureBox* picture) {
 void FitLabels(QWidget* container) {
     const auto siblings = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (label->wordWrap() || !label->isVisibleTo(container)) continue;
+        if (!label->isVisibleTo(container)) continue;
         const QRect place = label->geometry();
-        // The room: up to the nearest control to the right on the same line.
+        if (label->wordWrap()) {
+            // A note of several lines keeps its place: its lines fit its height.
+            SetSmallerUntilFits(label, [label, place] {
+                const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, place.width(), 100000),
+                                                                     Qt::TextWordWrap, label->text());
+                return text.width() <= place.width() && text.height() <= place.height();
+            });
+            continue;
+        }
+        // The room: up to the nearest control to the right on the same line
+        // (a caption whose place runs under its box ends before the box).
         int right = container->width() > 0 ? container->width() : place.right() + 1000;
+        bool boxed = false;
         for (QWidget* other : siblings) {
             if (other == label || !other->isVisibleTo(container)) continue;
             const QRect g = other->geometry();
-            if (g.left() > place.left() && g.top() < place.bottom() && g.bottom() > place.top())
+            if (g.left() > place.left() && g.top() < place.bottom() && g.bottom() > place.top()) {
                 right = std::min(right, g.left());
+                boxed = true;
+            }
         }
-        const int room = std::max(place.width(), right - 2 - place.left());
-        // Start from the font the label had before it was first fitted.
-        if (!label->property("designFont").isValid()) label->setProperty("designFont", label->font());
-        QFont font = label->property("designFont").value<QFont>();
-        label->setFont(font);
-        while (label->fontMetrics().horizontalAdvance(label->text()) + 1 > room && font.pointSizeF() > 6) {
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-            label->setFont(font);
-        }
+        const int before = right - 2 - place.left();
+        const int room = boxed && before < place.width() ? before : std::max(place.width(), before);
+        SetSmallerUntilFits(
+            label, [label, room] { return label->fontMetrics().horizontalAdvance(label->text()) + 1 <= room; });
         const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1;
         label->resize(std::max(place.width(), std::min(room, needed)), place.height());
     }

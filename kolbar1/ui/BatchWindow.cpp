@@ -64,6 +64,9 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     back->setAutoDefault(false);
     place(back, 5715, 1755, 1755, 375);
     resize(px(7800), px(2700) + top);
+    // A caption wider in this font than in the design font is not cut and
+    // does not run behind the box beside it.
+    common::FitLabels(this);
 
     QAction* open = menuBar->addAction("&Open Database File");
     open->setObjectName("mnfileopen");

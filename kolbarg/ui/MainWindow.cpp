@@ -450,7 +450,6 @@ void MainWindow::BuildControls() {
     bracket_pic_->setIcon(BracketPicture());
     bracket_pic_->setIconSize(QSize(28, 28));
     bracket_pic_->setFixedSize(40, 40);
-    chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
     chart1_->setEnabled(false);  // the buckling list enables it
 
     // fr3: Result
@@ -678,6 +677,12 @@ void MainWindow::LayOut() {
     const double fr31w = fr2w - fr21w - 1.5 * m;
     twips.Place(fr31_, 3510, 1.5 * m, fr31w, 5775);
     twips.Place(fr23_, 90, 6030 + errorExtra, 0.98 * fr2w, 960);
+    // In a font wider than the design font the row of options, check boxes
+    // and buttons takes smaller type rather than run into each other.
+    common::SetSmallerUntilFits(fr23_, [this] {
+        chart1_->setMinimumWidth(chart1_->fontMetrics().horizontalAdvance(chart1_->text()) + 16);
+        return fr23_->layout()->minimumSize().width() <= fr23_->width();
+    });
     twips.Place(pic21_, 135, 225, 0.95 * fr31w, 3585);
     // Between the sketch and the profiles, ending at 0.95 of the frame's width.
     twips.Place(fr31_->findChild<QFrame*>("Line3"), 135, 3825, 0.95 * fr31w - 135, 30);

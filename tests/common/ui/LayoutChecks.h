@@ -8,17 +8,24 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -87,11 +94,78 @@ inline QString Name(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) text = label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) text = button->text();
     if (auto* combo = qobject_cast<const QComboBox*>(w)) text = combo->currentText();
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) text = box->title();
     return QString("%1 %2 \"%3\"").arg(w->metaObject()->className(), w->objectName(), text.left(40));
 }
 
 inline QString Rect(const QRect& r) {
     return QString("at %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where a button, check box, radio button or group box draws its own text,
+// in its own coordinates: `needed` the text's size in its font, `room` what
+// the style gives it there (where the style draws it, `needed` is laid in
+// `room` and cut at its edge). Nothing for a control without a text.
+struct TextPlace {
+    QSize needed;
+    QRect room;
+};
+
+// What of `text` shows: its blanks at the end draw nothing.
+inline QString Inked(const QString& text) {
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    return shown;
+}
+
+inline bool TextOf(const QWidget* w, TextPlace* place) {
+    const QStyle* style = w->style();
+    if (auto* box = qobject_cast<const QGroupBox*>(w)) {
+        if (box->title().isEmpty()) return false;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.textAlignment = box->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+        if (box->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        // The label's rectangle is the text's size where the title stands;
+        // the box draws nothing of it outside its own rectangle.
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+        place->needed = box->fontMetrics().size(Qt::TextShowMnemonic, Inked(box->title()));
+        place->room = label & box->rect();
+        return true;
+    }
+    auto* button = qobject_cast<const QAbstractButton*>(w);
+    if (!button || button->text().isEmpty()) return false;
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = button->text();
+    opt.icon = button->icon();
+    opt.iconSize = button->iconSize();
+    place->needed = button->fontMetrics().size(Qt::TextShowMnemonic, Inked(button->text()));
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        const bool check = qobject_cast<const QCheckBox*>(w);
+        place->room =
+            style->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, button);
+        if (!opt.icon.isNull()) place->room.setLeft(place->room.left() + opt.iconSize.width() + 4);
+    } else if (auto* push = qobject_cast<const QPushButton*>(w)) {
+        if (push->isFlat()) opt.features |= QStyleOptionButton::Flat;
+        place->room = style->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+        if (!opt.icon.isNull()) place->room.setLeft(place->room.left() + opt.iconSize.width() + 4);
+    } else if (auto* tool = qobject_cast<const QToolButton*>(w);
+               tool && tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+        // Beside or under its picture, inside its frame.
+        const int frame = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, tool);
+        place->room = tool->rect().adjusted(frame / 2, 0, -frame / 2, 0);
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            place->room.setLeft(place->room.left() + tool->iconSize().width());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace layoutcheck
@@ -115,6 +189,18 @@ inline QStringList LayoutFaults(const QWidget* window) {
             if (a.intersects(b))
                 faults << Name(looked[i]) + " " + Rect(a) + " overlaps " + Name(looked[j]) + " " + Rect(b);
         }
+    }
+
+    // The texts the buttons, check boxes, radio buttons and group boxes
+    // draw themselves: whole inside the room their style gives them.
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!Looked(w, window) && !(qobject_cast<const QGroupBox*>(w) && w->isVisible() && w->window() == window))
+            continue;
+        if (TextPlace text; TextOf(w, &text) && text.needed.width() > text.room.width())
+            faults << QString("%1 needs %2 across for its text, has %3")
+                          .arg(Name(w))
+                          .arg(text.needed.width())
+                          .arg(text.room.width());
     }
 
     std::map<std::pair<const QGridLayout*, int>, std::vector<const QLineEdit*>> columns;

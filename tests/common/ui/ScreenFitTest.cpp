@@ -19,6 +19,7 @@
 #include "common/core/TableRead.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileChooser.h"
+#include "common/ui/FormParts.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/PrintCommand.h"
 #include "common/ui/UnsavedWork.h"
@@ -26,14 +27,19 @@
 #include "kolbar2/ui/MainWindow.h"
 #include "kolbarg/ui/MainWindow.h"
 #include "kolbars/ui/MainWindow.h"
+#include "launcher/LauncherWindow.h"
 #include "tests/common/ui/LayoutChecks.h"
 #include "tests/common/ui/OffscreenScreen.h"
 #include "tests/common/ui/WindowTestHelp.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
 #include <QApplication>
+#include <QFontInfo>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +50,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -130,6 +137,37 @@ QStringList Unreachable(QWidget* window) {
             faults << Where(windowtest::layoutcheck::Name(w), shown) + " not inside " +
                           Where("the shown part", visible);
         if (scroll) scroll->ensureVisible(0, 0);
+    }
+    return faults;
+}
+
+// The texts a chart draws itself, each whole in its room: every line of its
+// title across the chart inside its margins, and each axis's title along
+// its side of the plot (a chart elides a text longer than its room).
+QStringList ChartTextsCut(const QWidget* window) {
+    QStringList faults;
+    for (const QChartView* view : window->findChildren<QChartView*>()) {
+        const QChart* chart = view->chart();
+        if (!chart || !view->isVisible()) continue;
+        const QFontMetrics title(chart->titleFont());
+        const qreal across = chart->size().width() - chart->margins().left() - chart->margins().right();
+        for (const QString& line : chart->title().split("<br>")) {
+            QTextDocument plain;
+            plain.setHtml(line);
+            if (title.horizontalAdvance(plain.toPlainText()) > across)
+                faults << QString("the chart's title line \"%1\" needs %2 across, has %3")
+                              .arg(plain.toPlainText())
+                              .arg(title.horizontalAdvance(plain.toPlainText()))
+                              .arg(across);
+        }
+        for (const QAbstractAxis* axis : chart->axes()) {
+            const qreal room =
+                axis->orientation() == Qt::Horizontal ? chart->plotArea().width() : chart->plotArea().height();
+            const int needed = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+            if (axis->isTitleVisible() && needed > room)
+                faults
+                    << QString("the axis title \"%1\" needs %2, has %3").arg(axis->titleText()).arg(needed).arg(room);
+        }
     }
     return faults;
 }
@@ -339,6 +377,7 @@ class ScreenFitTest : public QObject {
 private slots:
     void screenIsTheOneAsked();
     void mainWindowsFitAndReachEveryControl();
+    void launcherFits();
     void ownedWindowsFit();
     void messageBoxesFit();
     void messageBoxScrollsOnlyWhatTheAreaCannotHold();
@@ -346,6 +385,11 @@ private slots:
 };
 
 void ScreenFitTest::screenIsTheOneAsked() {
+    // The forms' font is drawn in the face MERVANE_TEST_FONT names, where it
+    // names one (a font setup with no other face): the checks below are of
+    // that face's measure, not of a fallback's.
+    if (const QString face = qEnvironmentVariable("MERVANE_TEST_FONT"); !face.isEmpty())
+        QCOMPARE(QFontInfo(common::FormFont()).family(), face);
     // A scale factor multiplies the resolution the fonts are drawn at.
     const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX() *
@@ -359,6 +403,8 @@ void ScreenFitTest::screenIsTheOneAsked() {
 }
 
 void ScreenFitTest::mainWindowsFitAndReachEveryControl() {
+    // Every window's faults, each window looked at.
+    QStringList everyFault;
     for (const Program& p : Programs()) {
         common::RecordingNotifier notifier;
         common::MemorySettingsStore settings;
@@ -373,8 +419,28 @@ void ScreenFitTest::mainWindowsFitAndReachEveryControl() {
         faults << windowtest::LayoutFaultsOnEveryPage(window.get());
         faults << windowtest::OnEveryPage(window.get(), Unreachable);
         windowtest::SaveScreenshot(window.get(), QString("fit-%1-%2").arg(p.name, Shot()));
-        QVERIFY2(faults.isEmpty(), Listed(p.name, faults));
+        if (!faults.isEmpty()) everyFault << QString::fromUtf8(Listed(p.name, faults));
     }
+    for (const QString& fault : everyFault) qInfo().noquote() << fault;
+    QVERIFY2(everyFault.isEmpty(), qPrintable(QString("%1 windows at fault").arg(everyFault.size())));
+}
+
+// The launcher lies inside the area, its banner and buttons read whole, and
+// each can be scrolled to where the area is smaller than the window.
+void ScreenFitTest::launcherFits() {
+    common::RecordingNotifier notifier;
+    launcher::LauncherOptions options;
+    options.notifier = &notifier;
+    launcher::LauncherWindow window(options);
+    QVERIFY(windowtest::ShowActive(&window));
+    QTest::qWait(50);
+    QStringList faults;
+    for (int wait = 0; wait < 30 && !Area().contains(window.frameGeometry()); ++wait) QTest::qWait(50);
+    if (!Area().contains(window.frameGeometry()))
+        faults << Where("window", window.frameGeometry()) + " outside " + Where("area", Area());
+    faults << windowtest::LayoutFaults(&window) << Unreachable(&window);
+    windowtest::SaveScreenshot(&window, QString("fit-launcher-%1").arg(Shot()));
+    QVERIFY2(faults.isEmpty(), Listed("the launcher", faults));
 }
 
 void ScreenFitTest::ownedWindowsFit() {
@@ -436,7 +502,7 @@ void ScreenFitTest::ownedWindowsFit() {
                     for (int wait = 0; wait < 30 && !Area().contains(top->frameGeometry()); ++wait) QTest::qWait(50);
                     if (!Area().contains(top->frameGeometry()))
                         faults << Where("window", top->frameGeometry()) + " outside " + Where("area", Area());
-                    faults << windowtest::OnEveryPage(top, Unreachable);
+                    faults << windowtest::OnEveryPage(top, Unreachable) << ChartTextsCut(top);
                     windowtest::SaveScreenshot(
                         top, QString("fit-%1-%2-%3%4")
                                  .arg(p.name, top->objectName(), Shot(), again.isEmpty() ? "" : "-again"));
