@@ -171,3 +171,59 @@ TEST(CapacityDiagram, LongestTauStaysInsideTheBox) {
 
 }  // namespace
 }  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// The panel sketch as the main window's picture box shows it (4821 x 3000
+// twips at the window's size, user scale (0, 75)-(100, 0), origin (0, 2),
+// 8.25-point type) and as the page prints it, for each sign of the stresses,
+// the shear and the pressure (the diagrams and arrows come and go and move
+// with them) at the longest values the boxes take: every label lies inside
+// the box and clear of every other, in the fonts the window and the page may
+// find.
+TEST(PanelSketch, EveryLabelInsideItsBoxAndClearOfTheOthers) {
+    const double big = -123456.789;
+    for (const double sigx : {big, 0.0, -big})
+        for (const double sigy : {big, 0.0, -big})
+            for (const double tau : {big, 0.0})
+                for (const double psd : {-1.23456789, 0.0, 1.23456789})
+                    for (const double widen : drawtest::kFontWidths) {
+                        StiffenerInput in = testing::DefaultCase()->Input;
+                        in.SigxA = sigx;
+                        in.SigxB = static_cast<float>(-sigx / 2);
+                        in.SigyA = sigy;
+                        in.SigyC = static_cast<float>(sigy / 3);
+                        in.Tau = static_cast<float>(tau);
+                        in.psd = psd;
+                        drawtest::ProportionalSurface box(widen, 4821, 3000);
+                        box.SetFontSize(8.25);
+                        box.Scale(0, 75, 100, 0);
+                        DrawPanelSketch(box, in, 0, 2);
+                        EXPECT_EQ(drawtest::UnreadableTexts(box, 0), std::vector<std::string>{})
+                            << sigx << ", " << sigy << ", " << tau << ", " << psd << ", font " << widen;
+                    }
+}
+
+TEST(StiffenerPage, SketchLabelsClearForEverySignOfTheLoads) {
+    const double big = -123.456789;
+    for (const double sigx : {big, 0.0, -big})
+        for (const double sigy : {big, 0.0, -big})
+            for (const double psd : {-0.123456789, 0.0, 0.123456789})
+                for (const double widen : drawtest::kFontWidths) {
+                    auto st = testing::DefaultCase();
+                    st->Input.SigxA = sigx;
+                    st->Input.SigxB = static_cast<float>(-sigx);
+                    st->Input.SigyA = sigy;
+                    st->Input.SigyC = static_cast<float>(sigy);
+                    st->Input.psd = psd;
+                    testing::Recheck(*st);
+                    drawtest::ProportionalSurface s(widen);
+                    PrintReport(s, *st, {"12.12.2026", 9, 5});
+                    EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{})
+                        << sigx << ", " << sigy << ", " << psd << ", font " << widen;
+                }
+}
+
+}  // namespace
+}  // namespace kolbars
