@@ -62,13 +62,15 @@ namespace {
 // stand in place of the result).
 struct LongestCase {
     const char* what;
-    float s, t, sigxA, sigxB, gm, UF;
+    float s, t;
+    double sigxA;  // as a case file holds it, all its digits
+    float sigxB, gm, UF;
 };
 constexpr LongestCase kLongestCases[] = {
-    {"nine-digit stresses", 400, 10, -123.456789f, -0.123456789f, 1.15f, 1},
-    {"nine-digit geometry", 12345.6789f, 12.3456789f, -12.3456789f, -1.23456789f, 1.15f, 1},
-    {"usage factor in the thousands", 12345.6789f, 1.23456789f, -123456.789f, -1234.56789f, 1.15f, 0.123456789f},
-    {"every box refused", -12345.6789f, -12.3456789f, -123.456789f, -0.123456789f, -1.23456789f, -0.123456789f},
+    {"nine-digit stresses", 400, 10, -123.456789, -0.123456789f, 1.15f, 1},
+    {"nine-digit geometry", 12345.6789f, 12.3456789f, -12.3456789, -1.23456789f, 1.15f, 1},
+    {"usage factor in the thousands", 12345.6789f, 1.23456789f, -123456.789, -1234.56789f, 1.15f, 0.123456789f},
+    {"every box refused", -12345.6789f, -12.3456789f, -123.456789, -0.123456789f, -1.23456789f, -0.123456789f},
 };
 
 // The case on the shipped tables, checked.
