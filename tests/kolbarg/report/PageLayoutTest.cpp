@@ -70,18 +70,20 @@ TEST(GirderPage, LongestProfileLabelsKeepClearOfTheProperties) {
         const char* what;
         std::int16_t type;
     };
-    for (const Case& c : {Case{"built-up T", kBuiltUpT}, Case{"trapezoid", kTrapezoid}}) {
+    for (const Case& c :
+         {Case{"built-up T", kBuiltUpT}, Case{"trapezoid", kTrapezoid}, Case{"deep flat bar", kBuiltUpFlatBar}}) {
         for (const double widen : drawtest::kFontWidths) {
             auto st = testing::DefaultCase();
             st->Input.GirderType = c.type;
             st->Input.GirderBuiltUp.T = {600.123456789, 200.123456789, 12.3456789, 20.3456789};
             st->Input.GirderBuiltUp.Trapezoid = {600.123456789, 200.123456789, 50.123456789, 12.3456789};
+            st->Input.GirderBuiltUp.FlatBar = {2000.123456789, 12.3456789};
             testing::Recheck(*st);
-            ASSERT_NE(GirderProfileText(*st).find("600.123456789"), std::string::npos) << GirderProfileText(*st);
+            ASSERT_NE(GirderProfileText(*st).find("0.123456789x"), std::string::npos) << GirderProfileText(*st);
             drawtest::ProportionalSurface s(widen);
             PrintReport(s, *st, {"12.12.2026", 9, 5});
             EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{}) << c.what << ", font " << widen;
-            EXPECT_TRUE(testing::HasTextContaining(s, "600.123456789")) << c.what;
+            EXPECT_TRUE(testing::HasTextContaining(s, "0.123456789x")) << c.what;
         }
     }
 }
@@ -136,6 +138,42 @@ TEST(GirderPage, SketchLabelsClearForEverySignOfTheLoads) {
                     EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{})
                         << sigx1 << ", " << sigy << ", " << psd << ", font " << widen;
                 }
+}
+
+}  // namespace
+}  // namespace kolbarg
+
+namespace kolbarg {
+namespace {
+
+// The girder dialogs' figure to scale in their box of 225 x 226 pixels inside
+// its border (3375 x 3390 twips at 96 dpi, 2250 x 2260 at 144 dpi, the type
+// in bold 11 points) for the shapes a section takes: a plate flange far wider
+// than the girder is deep, and a flat bar deeper than its plate flange is
+// wide. The labels Z, Y, Le and H lie inside the box and clear of each other,
+// in the fonts the dialog may find.
+TEST(ProfileFigure, LabelsInsideTheBoxForEveryShape) {
+    struct Case {
+        const char* what;
+        std::int16_t type;
+        double H;
+    };
+    for (const Case& c : {Case{"wide plate flange", kBuiltUpT, 600}, Case{"shallow T", kBuiltUpT, 100.123456789},
+                          Case{"deep flat bar", kBuiltUpFlatBar, 2000.123456789}}) {
+        for (const drawtest::BoxScreen& screen : drawtest::kBoxScreens) {
+            auto st = testing::DefaultCase();
+            st->Input.GirderType = c.type;
+            st->Input.GirderBuiltUp.T.H = c.H;
+            st->Input.GirderBuiltUp.FlatBar.H = c.H;
+            testing::Recheck(*st);
+            st->Neighbours.FigureNotToScale = 0;
+            drawtest::ProportionalSurface box = drawtest::BoxOnScreen(screen, 225, 226);
+            box.SetBold(true);
+            ASSERT_TRUE(DrawProfileFigure(box, *st).Drawn) << c.what;
+            EXPECT_EQ(drawtest::UnreadableTexts(box, 0), std::vector<std::string>{})
+                << c.what << ", " << screen.dpi << " dpi, font " << screen.widen;
+        }
+    }
 }
 
 }  // namespace

@@ -120,25 +120,29 @@ TEST(StiffenerPage, SketchMarkersInTheirPlaces) {
 namespace kolbars {
 namespace {
 
-// A stiffener whose label holds the longest dimensions a box takes prints the
-// whole label clear of "Stiffener property:" (a smaller type where it is
-// long), and every text of the buckling page and the curve page stays
-// readable, in the fonts the page may find.
+// A stiffener whose label holds the longest dimensions a box takes (a T, and
+// a flat bar far deeper than its plate flange is wide) prints the whole label
+// clear of "Stiffener property:" (a smaller type where it is long), and every
+// text of the buckling page and the curve page stays readable, in the fonts
+// the page may find.
 TEST(StiffenerPage, LongestProfileLabelsKeepClearOfTheProperties) {
     for (const std::int16_t selection : {0, 33}) {
-        for (const double widen : drawtest::kFontWidths) {
-            auto st = testing::DefaultCase();
-            st->Input.ProfileType = kBuiltUpT;
-            st->Input.BuiltUpT = {250.123456789, 100.55, 12.3456789, 14.05f};
-            st->Input.Tau = 158.15f;
-            st->Input.PrintSelection = selection;
-            testing::Recheck(*st);
-            ComputeReportCurves(*st);
-            ASSERT_NE(ReportProfileText(*st).find("250.123456789"), std::string::npos) << ReportProfileText(*st);
-            drawtest::ProportionalSurface s(widen);
-            PrintReport(s, *st, {"12.12.2026", 9, 5});
-            EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{})
-                << "selection " << selection << ", font " << widen;
+        for (const std::int16_t kind : {kBuiltUpT, kBuiltUpFlatBar}) {
+            for (const double widen : drawtest::kFontWidths) {
+                auto st = testing::DefaultCase();
+                st->Input.ProfileType = kind;
+                st->Input.BuiltUpT = {250.123456789, 100.55, 12.3456789, 14.05f};
+                st->Input.BuiltUpFlatBar = {2000.123456789, 12.3456789f};
+                st->Input.Tau = 158.15f;
+                st->Input.PrintSelection = selection;
+                testing::Recheck(*st);
+                ComputeReportCurves(*st);
+                ASSERT_NE(ReportProfileText(*st).find("0.123456789x"), std::string::npos) << ReportProfileText(*st);
+                drawtest::ProportionalSurface s(widen);
+                PrintReport(s, *st, {"12.12.2026", 9, 5});
+                EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{})
+                    << "selection " << selection << ", kind " << kind << ", font " << widen;
+            }
         }
     }
 }
@@ -223,6 +227,41 @@ TEST(StiffenerPage, SketchLabelsClearForEverySignOfTheLoads) {
                     EXPECT_EQ(drawtest::UnreadableTexts(s), std::vector<std::string>{})
                         << sigx << ", " << sigy << ", " << psd << ", font " << widen;
                 }
+}
+
+}  // namespace
+}  // namespace kolbars
+
+namespace kolbars {
+namespace {
+
+// The profile dialogs' figure to scale in their box of 227 x 228 pixels
+// inside its border (3405 x 3420 twips at 96 dpi, 2270 x 2280 at 144 dpi, the
+// type 11 points) for the shapes a section takes: a plate flange far wider
+// than the stiffener is deep, and a flat bar deeper than its plate flange is
+// wide. The labels Z, Y, se and H lie inside the box and clear of each other,
+// in the fonts the dialog may find.
+TEST(ProfileFigure, LabelsInsideTheBoxForEveryShape) {
+    struct Case {
+        const char* what;
+        std::int16_t type;
+        double H;
+    };
+    for (const Case& c : {Case{"wide plate flange", kBuiltUpT, 200}, Case{"shallow T", kBuiltUpT, 50.123456789},
+                          Case{"deep flat bar", kBuiltUpFlatBar, 2000.123456789}}) {
+        for (const drawtest::BoxScreen& screen : drawtest::kBoxScreens) {
+            auto st = testing::DefaultCase();
+            st->Input.ProfileType = c.type;
+            st->Input.BuiltUpT.H = c.H;
+            st->Input.BuiltUpFlatBar.H = c.H;
+            st->Input.FigureNotToScale = 0;
+            testing::Recheck(*st);
+            drawtest::ProportionalSurface box = drawtest::BoxOnScreen(screen, 227, 228);
+            ASSERT_TRUE(DrawProfileFigure(box, *st).Drawn) << c.what;
+            EXPECT_EQ(drawtest::UnreadableTexts(box, 0), std::vector<std::string>{})
+                << c.what << ", " << screen.dpi << " dpi, font " << screen.widen;
+        }
+    }
 }
 
 }  // namespace
