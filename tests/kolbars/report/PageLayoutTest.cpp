@@ -148,9 +148,12 @@ TEST(StiffenerPage, LongestProfileLabelsKeepClearOfTheProperties) {
 }
 
 // The capacity diagrams of the window's picture box (6855 x 5550 twips, a
-// window of fixed size): a long Tau is set smaller inside the box, never cut
-// at its edge ("Tau = 45.12" for 45.125 read as another number), and every
-// text stays clear of the others, in the fonts the window may find.
+// window of fixed size): a long Tau is never cut at the box's edge
+// ("Tau = 45.12" for 45.125 read as another number); a value too long for
+// the line behind "Tau =" stands under it, in the diagram's 8-point type
+// where it fits there (45.125 and 158.15 were set in 6 points), smaller only
+// where even that line is too short; every text stays clear of the others,
+// in the fonts the window may find.
 TEST(CapacityDiagram, LongestTauStaysInsideTheBox) {
     for (const float tau : {45.125f, 158.15f, -123.456789f}) {
         for (const CurveDiagram which : {CurveDiagram::Stiffener, CurveDiagram::Plate, CurveDiagram::Both}) {
@@ -164,10 +167,18 @@ TEST(CapacityDiagram, LongestTauStaysInsideTheBox) {
                 DrawCapacityDiagram(screen, *st, which, 0, 0, 0);
                 EXPECT_EQ(drawtest::UnreadableTexts(screen, 0), std::vector<std::string>{})
                     << tau << ", " << int(which) << ", font " << widen;
-                const std::string named = "Tau = " + common::NamedValue(tau, "0.0", '.');
-                const std::vector<std::string> texts = screen.Texts();
-                EXPECT_NE(std::find(texts.begin(), texts.end(), named), texts.end())
-                    << named << " among " << ::testing::PrintToString(texts);
+                // "Tau = <value>" on one line, or "Tau =" with the value under it.
+                const std::string value = common::NamedValue(tau, "0.0", '.');
+                const std::vector<common::DrawOp> texts = screen.OpsOf(common::DrawOp::Kind::Text);
+                const auto at = std::find_if(texts.begin(), texts.end(), [&](const common::DrawOp& op) {
+                    return op.Text == "Tau = " + value || op.Text == "Tau =";
+                });
+                ASSERT_NE(at, texts.end()) << ::testing::PrintToString(screen.Texts());
+                const common::DrawOp& shown = at->Text == "Tau =" && at + 1 != texts.end() ? *(at + 1) : *at;
+                EXPECT_TRUE(shown.Text == value || shown.Text == "Tau = " + value) << shown.Text;
+                if (value.size() <= 6) {
+                    EXPECT_EQ(shown.State.FontSize, 8) << shown.Text;  // the diagram's own type
+                }
             }
         }
     }
