@@ -290,6 +290,11 @@ std::string GradeNameOf(const MaterialTable& table, int grade) {
 }  // namespace common
 
 namespace common {
+void ScaleTypeToBox(DrawingSurface& s, double designTwips) {
+    const double ratio = s.PageWidth() / designTwips;
+    if (ratio > 0 && std::isfinite(ratio)) s.SetTypeScale(std::min(1.0, ratio));
+}
+
 bool SurfaceHasArea(const DrawingSurface& s) {
     const double x = s.TwipsPerUnitX(), y = s.TwipsPerUnitY();
     if (!std::isfinite(x) || !std::isfinite(y) || x == 0 || y == 0) return false;

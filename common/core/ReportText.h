@@ -167,6 +167,19 @@ std::string GradeNameOf(const MaterialTable& table, int grade);
 }  // namespace common
 
 namespace common {
+// The room inside the profile dialogs' figure boxes at 96 dpi, in twips: 225
+// pixels across inside the girder dialogs' border (227 in the stiffener
+// dialogs').
+inline constexpr double kProfileFigureTwips = 225 * 15;
+
+// Letters a figure in a box of fixed pixels, laid out `designTwips` wide at
+// 96 dpi (a profile dialog's figure): where more dots per inch make the box
+// fewer twips wide, the type scale in force sets its letters as much smaller,
+// so that they keep the room they have at 96 dpi inside the box (at 144 dpi
+// the Z above a deep section stood above the box's top edge). Nothing for a
+// box of no size.
+void ScaleTypeToBox(DrawingSurface& s, double designTwips);
+
 // False for a surface whose drawable area or user scale has no size (a
 // picture box shrunk to nothing, a page of zero size): the figures draw
 // nothing there rather than divide by a zero extent.

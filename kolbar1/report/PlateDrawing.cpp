@@ -51,12 +51,16 @@ CheckBoxPlace ShowResultText(Plate1State& state, DrawingSurface& s, double& y, d
     s.SetFontSize(10);
     if (!panel.Written) return box;
     if (!state.Status.Evaluated()) {
-        // No usage factor of any earlier case stands here: only why there is none.
+        // No usage factor of any earlier case stands here: only why there is
+        // none, broken at its blanks where the reasons of several refused
+        // boxes run past 0.95 of the width (the panel's edge on the screen,
+        // the page's rules on paper), never cut at the box's edge.
         s.SetCurrent(x, y - 0.5);
         common::SetRatioType(s, common::kColourRed);
-        s.PrintOn(state.Status.Message());
+        const int further =
+            common::PrintWrappedText(s, y - 0.5, x, state.Status.Message(), s.ScaleLeft() + 0.95 * s.ScaleWidth());
         common::SetPlainResultType(s);
-        y += 0.8;
+        y += 0.8 + further;
         s.SetCurrent(x, y);
         return box;
     }

@@ -22,7 +22,15 @@ PanelLayout DrawResultText(common::DrawingSurface& surface, Plate2State& state, 
             surface.SetUnderline(t.underline);
             surface.SetForeColor(common::PaletteColour(t.colour));
         }
-        surface.PrintOn(t.text);
+        if (state.Status.NotEvaluated() && t.text == state.Status.Reason()) {
+            // Why the strip has no usage factor, broken at its blanks where
+            // the reasons of several refused boxes run past 0.95 of the width
+            // (the panel's edge on the screen, the page's rules on paper),
+            // never cut at the box's edge; what follows moves down as far.
+            y += common::PrintWrappedText(surface, t.y, t.x, t.text, surface.ScaleLeft() + 0.95 * surface.ScaleWidth());
+        } else {
+            surface.PrintOn(t.text);
+        }
         afterRatio = t.bold && !t.underline;
         ratioY = t.y;
     }

@@ -377,6 +377,7 @@ ProfileFigure DrawProfileFigure(DrawingSurface& surface, const GirderState& st) 
     const double D = S > M ? 1.8 * S : 1.8 * M;
     surface.Scale(0, 0, D, D);
     if (!HasDrawableArea(surface)) return f;
+    common::ScaleTypeToBox(surface, common::kProfileFigureTwips);
     f.Drawn = DrawOutlineOfKind(surface, o, kind, D / 2 - S / 2, D / 2 - 0.4 * M);
     return f;
 }

@@ -191,12 +191,20 @@ std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, Cur
         s.LineStep(x + 20, y + 180 - 150 * i / nY, 150, 0, kGridGrey);
     }
     // The texts right of the chart keep inside the surface (a little inside
-    // its edge, the printer's border on paper): a long Tau is set smaller,
-    // never cut at the edge ("Tau = 45.12" read as another number).
-    // A text that needs more room than 6 points give it starts as far left
-    // as it needs, over the end of the grid.
+    // its edge, the printer's border on paper), never cut at the edge
+    // ("Tau = 45.12" read as another number): in the diagram's type where
+    // they fit between the grid's end and the edge, else set smaller; a text
+    // that needs more room than 6 points give it starts as far left as it
+    // needs, over the end of the grid.
     const double right = s.ScaleLeft() + 0.975 * s.ScaleWidth();
+    const auto wholeFrom = [&](const std::string& text) { return std::min(x + 175, right - s.TextWidth(text)); };
+    const auto fitsWhole = [&](const std::string& text) { return wholeFrom(text) >= x + 170 + s.TextWidth(" "); };
     const auto printRight = [&](double top, const std::string& text) {
+        if (fitsWhole(text)) {
+            s.SetCurrent(wholeFrom(text), top);
+            s.Print(text);
+            return;
+        }
         const double size = s.FontSize();
         s.SetFontSize(6);
         const double smallest = s.TextWidth(text);
@@ -204,7 +212,15 @@ std::string DrawCapacityDiagram(DrawingSurface& s, const StiffenerState& st, Cur
         common::PrintWithin(s, std::min(x + 175, right - smallest), top, text, right);
     };
     printRight(y + 190, "Sigx (MPa)");
-    printRight(y + 80, "Tau = " + V(in.Tau, "0.0"));
+    // A Tau too long for its line stands under "Tau =" (45.125 was set in 6
+    // points behind it), set smaller only where even that line is too short.
+    const std::string tau = "Tau = " + V(in.Tau, "0.0");
+    if (fitsWhole(tau)) {
+        printRight(y + 80, tau);
+    } else {
+        printRight(y + 80, "Tau =");
+        printRight(y + 80 + std::fabs(s.TextHeight()), tau.substr(6));
+    }
     // Legend.
     const CapacityCurve& sc = st.Capacity.Stiffener;
     const CapacityCurve& pc = st.Capacity.Plate;

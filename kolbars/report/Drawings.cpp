@@ -331,6 +331,7 @@ ProfileFigure DrawProfileFigure(DrawingSurface& s, const StiffenerState& st) {
     const double W = o.OutlineWidth, Ht = o.OutlineHeight;
     const double M = W > Ht ? W : Ht;
     s.Scale(0, 0, 1.8 * M, 1.8 * M);
+    common::ScaleTypeToBox(s, common::kProfileFigureTwips);
     fig.Drawn = DrawOutlineOfKind(s, o, kind, 0.9 * M - 0.5 * W, 0.9 * M - 0.4 * Ht);
     return fig;
 }

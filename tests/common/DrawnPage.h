@@ -196,4 +196,16 @@ private:
 // The fonts a layout is tried in: Liberation Sans and DejaVu Sans.
 inline constexpr double kFontWidths[] = {1.0, 1.13};
 
+// The screens a box of fixed pixels (a dialog's figure) is tried on: 96 and
+// 144 dpi, each in the fonts above.
+struct BoxScreen {
+    double dpi, widen;
+};
+inline constexpr BoxScreen kBoxScreens[] = {{96, 1.0}, {96, 1.13}, {144, 1.0}, {144, 1.13}};
+
+// A box of `widthPixels` x `heightPixels` on that screen, measured in twips.
+inline ProportionalSurface BoxOnScreen(const BoxScreen& screen, int widthPixels, int heightPixels) {
+    return ProportionalSurface(screen.widen, widthPixels * 1440 / screen.dpi, heightPixels * 1440 / screen.dpi);
+}
+
 }  // namespace drawtest

@@ -163,39 +163,77 @@ TEST(PlatePage, RatiosAndLimitsShareTheirLineInOneColumn) {
 namespace kolbar1 {
 namespace {
 
+// The longest values the boxes take: nine-digit stresses, geometry and
+// pressure, usage factors in the thousands, and every box refused at once
+// (the reasons stand in place of the results).
+struct LongestCase {
+    const char* what;
+    float L, s, t, sigxA, sigxB, sigyA, sigyC, tau, p, gm, UF;
+};
+constexpr LongestCase kLongestCases[] = {
+    {"nine-digit stresses", 2000, 1000, 10, -123.456789f, -0.123456789f, -12.3456789f, -1.23456789f, -45.1234567f, 0,
+     1.15f, 1},
+    {"nine-digit geometry and pressure", 12345.6789f, 1234.56789f, 12.3456789f, -30, -30, 0, 0, 0, -0.123456789f, 1.15f,
+     1},
+    {"usage factors in the thousands", 12345.6789f, 1234.56789f, 1.23456789f, -123456.789f, -12345.6789f, -12345.6789f,
+     -1234.56789f, -12345.6789f, -0.123456789f, 1.15f, 0.123456789f},
+    {"every box refused", -12345.6789f, -1234.56789f, -12.3456789f, -30, -30, 0, 0, 0, 0, -1.23456789f, -0.123456789f},
+};
+
+// The case on the shipped tables, checked, with the buckling check box as given.
+Plate1State Checked(const LongestCase& c, float bucklingCheck = 0) {
+    Plate1State state;
+    EXPECT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+    SetDefaultInput(state);
+    Plate1Input& in = state.Input;
+    in.L = c.L;
+    in.s = c.s;
+    in.t = c.t;
+    in.SigxA = c.sigxA;
+    in.SigxB = c.sigxB;
+    in.SigyA = c.sigyA;
+    in.SigyC = c.sigyC;
+    in.Tau = c.tau;
+    in.p = c.p;
+    in.gm = c.gm;
+    in.UF = c.UF;
+    in.BucklingCheck = bucklingCheck;
+    common::SilentNotifier quiet;
+    Recalculate(state, quiet);
+    return state;
+}
+
 // The longest values a field can hold, in the fonts the page may find: each
 // value line's value keeps clear of its "=" (a minus under the "=" read as
 // tension: "SigxA =0.12345679 MPa") and every text stays readable.
 TEST(PlatePage, LongestValuesKeepClearOfTheirSigns) {
-    struct Case {
-        const char* what;
-        float L, s, t, sigxA, sigxB, sigyA, sigyC, tau, p;
-    };
-    const Case cases[] = {
-        {"nine-digit stresses", 2000, 1000, 10, -123.456789f, -0.123456789f, -12.3456789f, -1.23456789f, -45.1234567f,
-         0},
-        {"nine-digit geometry and pressure", 12345.6789f, 1234.56789f, 12.3456789f, -30, -30, 0, 0, 0, -0.123456789f},
-    };
-    for (const Case& c : cases) {
+    for (const LongestCase& c : kLongestCases) {
         for (const double widen : drawtest::kFontWidths) {
-            Plate1State state;
-            ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
-            SetDefaultInput(state);
-            Plate1Input& in = state.Input;
-            in.L = c.L;
-            in.s = c.s;
-            in.t = c.t;
-            in.SigxA = c.sigxA;
-            in.SigxB = c.sigxB;
-            in.SigyA = c.sigyA;
-            in.SigyC = c.sigyC;
-            in.Tau = c.tau;
-            in.p = c.p;
-            common::SilentNotifier quiet;
-            Recalculate(state, quiet);
+            Plate1State state = Checked(c);
             drawtest::ProportionalSurface paper(widen);
             PrintReport(state, paper, {"12.12.2026", 9, 5});
             EXPECT_EQ(drawtest::UnreadableTexts(paper), std::vector<std::string>{}) << c.what << ", font " << widen;
+        }
+    }
+}
+
+// The result panel as the window's result box shows it (14601 x 4490 twips
+// at the window's size, 110 units across and 14 down), with the buckling
+// check box cleared and ticked: every text lies inside the box and clear of
+// the others, in the fonts the window may find.
+TEST(ResultPanel, LongestValuesStayInsideTheBox) {
+    for (const LongestCase& c : kLongestCases) {
+        for (const float check : {0.0f, 1.0f}) {
+            for (const double widen : drawtest::kFontWidths) {
+                Plate1State state = Checked(c, check);
+                drawtest::ProportionalSurface box(widen, 14601, 4490);
+                box.Scale(0, 0, 110, 14);
+                double y = 1;
+                ShowResultText(state, box, y, 1, kScreenMode);
+                EXPECT_EQ(drawtest::UnreadableTexts(box, 0), std::vector<std::string>{})
+                    << c.what << ", check " << check << ", font " << widen << "\n"
+                    << ::testing::PrintToString(box.Texts());
+            }
         }
     }
 }

@@ -57,29 +57,66 @@ TEST(StripPage, SketchEdgeMarkersInTheirPlaces) {
 namespace kolbar2::test {
 namespace {
 
+// The longest values the boxes take: nine-digit stresses and geometry, a
+// usage factor in the thousands, and every box refused at once (the reasons
+// stand in place of the result).
+struct LongestCase {
+    const char* what;
+    float s, t;
+    double sigxA;  // as a case file holds it, all its digits
+    float sigxB, gm, UF;
+};
+constexpr LongestCase kLongestCases[] = {
+    {"nine-digit stresses", 400, 10, -123.456789, -0.123456789f, 1.15f, 1},
+    {"nine-digit geometry", 12345.6789f, 12.3456789f, -12.3456789, -1.23456789f, 1.15f, 1},
+    {"usage factor in the thousands", 12345.6789f, 1.23456789f, -123456.789, -1234.56789f, 1.15f, 0.123456789f},
+    {"every box refused", -12345.6789f, -12.3456789f, -123.456789, -0.123456789f, -1.23456789f, -0.123456789f},
+};
+
+// The case on the shipped tables, checked.
+Plate2State Checked(const LongestCase& c) {
+    Plate2State state;
+    EXPECT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
+    SetDefaultInput(state);
+    state.Input.SigxA = common::StoredNumber(c.sigxA);
+    state.Input.SigxB = c.sigxB;
+    state.Input.s = c.s;
+    state.Input.t = c.t;
+    state.Input.gm = c.gm;
+    state.Input.UF = c.UF;
+    common::SilentNotifier quiet;
+    Recalculate(state, quiet);
+    return state;
+}
+
 // The longest values a field can hold, in the fonts the page may find: each
 // value line's value keeps clear of its "=" (a minus under the "=" read as
 // tension: "SigxA =123.456789 MPa") and every text stays readable.
 TEST(StripPage, LongestValuesKeepClearOfTheirSigns) {
-    struct Case {
-        const char* what;
-        float s, t, sigxA, sigxB;
-    };
-    for (const Case& c : {Case{"nine-digit stresses", 400, 10, -123.456789f, -0.123456789f},
-                          Case{"nine-digit geometry", 12345.6789f, 12.3456789f, -12.3456789f, -1.23456789f}}) {
+    for (const LongestCase& c : kLongestCases) {
         for (const double widen : drawtest::kFontWidths) {
-            Plate2State state;
-            ASSERT_TRUE(common::ReadMaterials(MERVANE_DATA_DIR, state.Materials).ok());
-            SetDefaultInput(state);
-            state.Input.SigxA = common::StoredNumber(c.sigxA);
-            state.Input.SigxB = c.sigxB;
-            state.Input.s = c.s;
-            state.Input.t = c.t;
-            common::SilentNotifier quiet;
-            Recalculate(state, quiet);
+            Plate2State state = Checked(c);
             drawtest::ProportionalSurface paper(widen);
             PrintReport(paper, state, {"12.12.2026", 9, 5});
             EXPECT_EQ(drawtest::UnreadableTexts(paper), std::vector<std::string>{}) << c.what << ", font " << widen;
+        }
+    }
+}
+
+// The result panel as the window's result box shows it (14752 x 4593 twips
+// at the window's size, 110 units across and 14 down): every text lies
+// inside the box and clear of the others, in the fonts the window may find.
+TEST(ResultPanelDrawing, LongestValuesStayInsideTheBox) {
+    for (const LongestCase& c : kLongestCases) {
+        for (const double widen : drawtest::kFontWidths) {
+            Plate2State state = Checked(c);
+            drawtest::ProportionalSurface box(widen, 14752, 4593);
+            box.Scale(0, 0, 110, 14);
+            double y = 1;
+            DrawResultText(box, state, y, 1, 0);
+            EXPECT_EQ(drawtest::UnreadableTexts(box, 0), std::vector<std::string>{})
+                << c.what << ", font " << widen << "\n"
+                << ::testing::PrintToString(box.Texts());
         }
     }
 }

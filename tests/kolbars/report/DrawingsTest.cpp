@@ -315,7 +315,12 @@ TEST(CapacityCurve, StiffenerDiagramByHand) {
     EXPECT_TRUE(head->State.Underline);
     EXPECT_EQ(head->State.FontSize, 10);
     EXPECT_DOUBLE_EQ(FindText(s, "  Stiffener: Buckling, ref DNV-RP ")->Y1, 11);
-    EXPECT_DOUBLE_EQ(FindText(s, "Tau = 40.0")->Y1, 80);
+    // "Tau = 40.0" in the diagram's 8 points is 800 twips, 23.3 units, longer
+    // than the room between the grid's end and 195 (25 units less a blank of
+    // 2.3):
+    // "Tau =" at 80, the value one 8-point line (184 twips) under it.
+    EXPECT_DOUBLE_EQ(FindText(s, "Tau =")->Y1, 80);
+    EXPECT_DOUBLE_EQ(FindText(s, "40.0")->Y1, 80 + 184.0 * 200 / 5550);
     EXPECT_EQ(title.rfind("Project: Project\r\nIdentification: Test\r\nSafety format: LRFD  UFa = 1.00   Material "
                           "factor:1.15\r\n",
                           0),
@@ -399,7 +404,7 @@ TEST(CapacityCurve, TitleBlockNamesTheValuesOfTheCase) {
         RecordingSurface s(6855, 5550);
         const std::string title = DrawCapacityDiagram(s, st, d.which, 0, 0, 0);
         for (const std::string& line : d.lines) EXPECT_NE(title.find(line), std::string::npos) << line << title;
-        EXPECT_TRUE(FindText(s, "Tau = 158.15"));
+        EXPECT_TRUE(FindText(s, "158.15"));
     }
 }
 
