@@ -99,8 +99,9 @@ QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form);
 // The window opens at the size its controls ask for, laid out as without
 // the scroll area; where the available area of its screen is smaller, the
 // screen placement (KeepOnScreen) makes the window as small as the area and
-// its controls scroll. Called once, before the window has a layout; the
-// widget has none yet either.
+// its controls scroll, only the way the area cannot hold them: the window
+// asks for the room of the scroll bar the other way too. Called once,
+// before the window has a layout; the widget has none yet either.
 QWidget* ScrollingContent(QWidget* window);
 
 // Whether the point `pos` of `window` is on none of its controls: on the
