@@ -433,8 +433,13 @@ QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form) {
     return scroll;
 }
 
-QWidget* ScrollingContent(QWidget* window) {
-    auto* scroll = new ContentScroll(window);
+QWidget* ScrollingContent(QWidget* window, QWidget* below) {
+    // What the row below takes of the window's height.
+    const auto foot = [window] {
+        const auto* row = window->findChild<const QWidget*>("foot", Qt::FindDirectChildrenOnly);
+        return row ? QSize(0, row->sizeHint().height()) : QSize(0, 0);
+    };
+    auto* scroll = new ContentScroll(window, below ? std::function<QSize()>(foot) : std::function<QSize()>());
     scroll->setObjectName("formscroll");
     scroll->setFrameShape(QFrame::NoFrame);
     // A click on the window's frames and labels leaves the focus where it
@@ -458,7 +463,21 @@ QWidget* ScrollingContent(QWidget* window) {
                                 extra(QStyle::PM_LayoutRightMargin), extra(QStyle::PM_LayoutBottomMargin));
     auto* fill = new QVBoxLayout(window);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
     fill->addWidget(scroll);
+    if (below) {
+        // The row below, with the window's margins beside and below it;
+        // made after the scroll area, it comes after the controls in the
+        // order a screen reader and Tab go.
+        auto* row = new QWidget(window);
+        row->setObjectName("foot");
+        auto* line = new QVBoxLayout(row);
+        line->setContentsMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, window), 0,
+                                 style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, window),
+                                 style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, window));
+        line->addWidget(below);
+        fill->addWidget(row);
+    }
     return content;
 }
 

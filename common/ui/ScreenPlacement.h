@@ -100,9 +100,11 @@ QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form);
 // the scroll area; where the available area of its screen is smaller, the
 // screen placement (KeepOnScreen) makes the window as small as the area and
 // its controls scroll, only the way the area cannot hold them: the window
-// asks for the room of the scroll bar the other way too. Called once,
-// before the window has a layout; the widget has none yet either.
-QWidget* ScrollingContent(QWidget* window);
+// asks for the room of the scroll bar the other way too. With `below` (a
+// row of buttons), that row stands under the scroll area, outside it, in
+// view however the controls scroll. Called once, before the window has a
+// layout; the widget has none yet either.
+QWidget* ScrollingContent(QWidget* window, QWidget* below = nullptr);
 
 // Whether the point `pos` of `window` is on none of its controls: on the
 // window itself, or on the content of its ScrollingContent between them.

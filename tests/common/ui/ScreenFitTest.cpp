@@ -153,6 +153,23 @@ QStringList ScrollsWithoutNeed(const QWidget* window) {
     return faults;
 }
 
+// The buttons of `window` (a dialog's Open, Print and Cancel, the about
+// box's Close) in view, inside the window and the area and outside what
+// scrolls.
+QStringList ButtonsOutOfView(const QWidget* window) {
+    QStringList faults;
+    for (const QDialogButtonBox* buttons : window->findChildren<QDialogButtonBox*>()) {
+        if (!buttons->isVisible()) continue;
+        const QRect at(buttons->mapToGlobal(QPoint(0, 0)), buttons->size());
+        bool scrolls = false;
+        for (const QWidget* p = buttons->parentWidget(); p && p != window; p = p->parentWidget())
+            scrolls = scrolls || qobject_cast<const QScrollArea*>(p);
+        if (scrolls || !(Area() & window->frameGeometry()).contains(at))
+            faults << Where("the buttons", at) + " not in view";
+    }
+    return faults;
+}
+
 // Where the area has room for the main window's whole form under its menu
 // bar, inside the window's frame, the window holds it: the viewport shows
 // the whole form and no scroll bar shows. Where it has not, nothing is
@@ -457,13 +474,13 @@ void ScreenFitTest::ownedWindowsFit() {
                         faults << Where("window", top->frameGeometry()) + " outside " + Where("area", Area());
                     faults << windowtest::OnEveryPage(top, Unreachable);
                     // The about box, wider than a small screen, scrolls
-                    // across only, its Close below in view. (Not yet so
+                    // across only, its Close in view below. (Not yet so
                     // every window: at 72 dpi KolbarG's girder dialogs
                     // scroll down with the screen's height to spare, and
                     // KolbarS's Flatbar-table dialog, wider than two thirds
                     // of a screen of 640 x 400, opens narrower and scrolls
                     // across as well.)
-                    if (top->objectName() == "about") faults << ScrollsWithoutNeed(top);
+                    if (top->objectName() == "about") faults << ScrollsWithoutNeed(top) << ButtonsOutOfView(top);
                     windowtest::SaveScreenshot(
                         top, QString("fit-%1-%2-%3%4")
                                  .arg(p.name, top->objectName(), Shot(), again.isEmpty() ? "" : "-again"));
@@ -584,15 +601,7 @@ void ScreenFitTest::qtDialogsFit() {
         // them need.
         faults << ScrollsWithoutNeed(dialog);
         // Its buttons (Open, Save, Print, Cancel) in view beside what scrolls.
-        for (const QDialogButtonBox* buttons : dialog->findChildren<QDialogButtonBox*>()) {
-            if (!buttons->isVisible()) continue;
-            const QRect at(buttons->mapToGlobal(QPoint(0, 0)), buttons->size());
-            bool scrolls = false;
-            for (const QWidget* p = buttons->parentWidget(); p && p != dialog; p = p->parentWidget())
-                scrolls = scrolls || qobject_cast<const QScrollArea*>(p);
-            if (scrolls || !(Area() & dialog->frameGeometry()).contains(at))
-                faults << Where("the buttons", at) + " not in view";
-        }
+        faults << ButtonsOutOfView(dialog);
         windowtest::SaveScreenshot(dialog, QString("fit-dialog-%1-%2").arg(what, Shot()).replace(' ', '-'));
         if (!faults.isEmpty()) everyFault << QString::fromUtf8(Listed(what, faults));
     };
