@@ -87,7 +87,12 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
 
-    auto* layout = new QVBoxLayout(ScrollingContent(this));
+    // Close below what scrolls, in view however narrow the screen.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    closeButton_ = buttons->button(QDialogButtonBox::Close);
+    closeButton_->setObjectName("close");
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto* layout = new QVBoxLayout(ScrollingContent(this, buttons));
     auto* top = new QHBoxLayout;
     top->addWidget(smallPicture_);
     auto* heading = new QVBoxLayout;
@@ -101,11 +106,6 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     layout->addWidget(rights_);
     layout->addWidget(web_);
     layout->addWidget(mail_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    closeButton_ = buttons->button(QDialogButtonBox::Close);
-    closeButton_->setObjectName("close");
-    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
-    layout->addWidget(buttons);
     // No address, no link.
     web_->setVisible(!webAddress_.isEmpty());
     mail_->setVisible(!mailAddress_.isEmpty());

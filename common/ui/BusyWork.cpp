@@ -1,11 +1,14 @@
 #include "common/ui/BusyWork.h"
 
+#include "common/ui/MessageBoxes.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -45,6 +48,19 @@ public:
         disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
     }
     void reject() override { emit canceled(); }
+    // At least as wide as its title needs (TitleWidth), as far as the
+    // available area allows: the window manager would cut a title wider
+    // than the dialog ("Save Result..."). QProgressDialog sizes itself to
+    // this at each new label and when it shows.
+    QSize sizeHint() const override {
+        QSize hint = QProgressDialog::sizeHint();
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen* screen = owner && owner->screen() ? owner->screen() : this->screen();
+        int title = TitleWidth(windowTitle());
+        if (screen) title = std::min(title, screen->availableGeometry().width() - (frameGeometry().width() - width()));
+        hint.setWidth(std::max(hint.width(), title));
+        return hint;
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {

@@ -56,7 +56,8 @@ private:
 // so ("Writing rows.fenko") and shown once the run with its write has
 // taken longer than the moment; Cancel stops the write until the file is
 // replaced. A stopped run's dialog stays, saying that it stops, until the
-// work has ended: no window takes input before.
+// work has ended: no window takes input before. The dialog is at least as
+// wide as its title needs (TitleWidth), as far as the screen allows.
 class RowProgressDialog final : public RowProgress {
 public:
     // `verb` names what is done to each row ("Reading", "Checking").

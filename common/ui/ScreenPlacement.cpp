@@ -171,16 +171,24 @@ public:
         const QWidget* content = widget();
         if (!content) return QScrollArea::sizeHint();
         const QSize hint = content->sizeHint();
-        return hint.isValid() ? hint.expandedTo(content->minimumSize()) : content->minimumSize();
+        return WithBarRoom(hint.isValid() ? hint.expandedTo(content->minimumSize()) : content->minimumSize());
     }
     QSize minimumSizeHint() const override {
-        return widget() ? FormSize(this).boundedTo(Room()) : QScrollArea::minimumSizeHint();
+        return widget() ? WithBarRoom(FormSize(this)).boundedTo(Room()) : QScrollArea::minimumSizeHint();
     }
     // A text that wraps makes the window as high as its lines need at its
     // width (when it is laid out, or grown to hold them), as far as the
     // area has room.
+    // Where the window is narrower than the content's least width, the
+    // content keeps that width, as high as it is there, and scrolls across
+    // below it.
     bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
-    int heightForWidth(int width) const override { return std::min(widget()->heightForWidth(width), Room().height()); }
+    int heightForWidth(int width) const override {
+        const int least = FormSize(this).width();
+        int height = widget()->heightForWidth(std::max(width, least));
+        if (width < least) height += horizontalScrollBar()->sizeHint().height();
+        return std::min(height, Room().height());
+    }
 
 protected:
     // The window's layout asks again once the content's has changed (a
@@ -191,6 +199,19 @@ protected:
     }
 
 private:
+    // `size`, asked for the content, made as much wider as the vertical
+    // scroll bar needs where the area leaves the content less height than
+    // it needs, and as much higher as the horizontal one needs where it
+    // leaves it less width: it then scrolls only the way the area cannot
+    // hold it (a dialog grown by its options past the screen's foot
+    // scrolls down, not across as well; a box wider than a small screen
+    // scrolls across, not down as well).
+    QSize WithBarRoom(QSize size) const {
+        const QSize form = FormSize(this), room = Room();
+        if (form.height() > room.height()) size.rwidth() += verticalScrollBar()->sizeHint().width();
+        if (form.width() > room.width()) size.rheight() += horizontalScrollBar()->sizeHint().height();
+        return size;
+    }
     QSize Room() const {
         const QSize room = ClientRoom(window());
         return besides_ ? (room - besides_()).expandedTo(QSize(0, 0)) : room;
@@ -412,8 +433,13 @@ QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form) {
     return scroll;
 }
 
-QWidget* ScrollingContent(QWidget* window) {
-    auto* scroll = new ContentScroll(window);
+QWidget* ScrollingContent(QWidget* window, QWidget* below) {
+    // What the row below takes of the window's height.
+    const auto foot = [window] {
+        const auto* row = window->findChild<const QWidget*>("foot", Qt::FindDirectChildrenOnly);
+        return row ? QSize(0, row->sizeHint().height()) : QSize(0, 0);
+    };
+    auto* scroll = new ContentScroll(window, below ? std::function<QSize()>(foot) : std::function<QSize()>());
     scroll->setObjectName("formscroll");
     scroll->setFrameShape(QFrame::NoFrame);
     // A click on the window's frames and labels leaves the focus where it
@@ -437,7 +463,21 @@ QWidget* ScrollingContent(QWidget* window) {
                                 extra(QStyle::PM_LayoutRightMargin), extra(QStyle::PM_LayoutBottomMargin));
     auto* fill = new QVBoxLayout(window);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
     fill->addWidget(scroll);
+    if (below) {
+        // The row below, with the window's margins beside and below it;
+        // made after the scroll area, it comes after the controls in the
+        // order a screen reader and Tab go.
+        auto* row = new QWidget(window);
+        row->setObjectName("foot");
+        auto* line = new QVBoxLayout(row);
+        line->setContentsMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, window), 0,
+                                 style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, window),
+                                 style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, window));
+        line->addWidget(below);
+        fill->addWidget(row);
+    }
     return content;
 }
 

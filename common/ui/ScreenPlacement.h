@@ -39,7 +39,13 @@ QPoint ClearOf(const QRect& preferred, const std::vector<QRect>& keepClear, cons
 // From now on, each time `window` is shown (when it has its final size), its
 // frame is kept within QScreen::availableGeometry() of `owner`'s screen (the
 // primary screen without owner), the work area without the desktop's panels;
-// again once the window manager has given it its title bar and borders. With
+// again once the window manager has given it its title bar and borders. The
+// window manager frames and maps a window in its own time, and may move it
+// where it likes after any event: for 1.5 s after each showing the window is
+// looked at every 0.1 s, placed again once it is framed late and wherever it
+// stands off the area (its title bar above it, its left edge past it, or as
+// large as the area one way and not inside it); an owned window grown while
+// shown past the area is placed again, and looked at so, too. With
 // `centreOverOwner` a window with no place of its own is first centred over
 // `owner` (without owner: in the available area) on its first showing.
 void KeepOnScreen(QWidget* window, const QWidget* owner, bool centreOverOwner = true);
@@ -93,9 +99,12 @@ QScrollArea* ScrollingForm(QMainWindow* window, QWidget* form);
 // The window opens at the size its controls ask for, laid out as without
 // the scroll area; where the available area of its screen is smaller, the
 // screen placement (KeepOnScreen) makes the window as small as the area and
-// its controls scroll. Called once, before the window has a layout; the
-// widget has none yet either.
-QWidget* ScrollingContent(QWidget* window);
+// its controls scroll, only the way the area cannot hold them: the window
+// asks for the room of the scroll bar the other way too. With `below` (a
+// row of buttons), that row stands under the scroll area, outside it, in
+// view however the controls scroll. Called once, before the window has a
+// layout; the widget has none yet either.
+QWidget* ScrollingContent(QWidget* window, QWidget* below = nullptr);
 
 // Whether the point `pos` of `window` is on none of its controls: on the
 // window itself, or on the content of its ScrollingContent between them.

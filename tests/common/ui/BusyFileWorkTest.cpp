@@ -9,6 +9,7 @@
 #include "common/core/RecentFiles.h"
 #include "common/core/TextFile.h"
 #include "common/ui/BusyWork.h"
+#include "common/ui/MessageBoxes.h"
 #include "common/ui/RecentFileMenu.h"
 #include "kolbar1/ui/MainWindow.h"
 #include "kolbar2/ui/MainWindow.h"
@@ -31,6 +32,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -267,6 +269,44 @@ private slots:
             command("mnuopen", dir.filePath("missing." + p.extension));
             QVERIFY2(notes.texts.size() == 1, where);
             QVERIFY2(notes.cursors == decltype(notes.cursors){std::nullopt}, where);
+        }
+    }
+
+    // Every progress dialog (the batch windows' rows counted, a case file
+    // or a printed file read or written, a stop) is as wide as its title
+    // needs, as far as the screen allows, whatever it says: the window
+    // manager would cut a title wider than the dialog.
+    void progressDialogsHoldTheirTitles() {
+        QWidget owner;
+        owner.setWindowTitle("KolbarG");
+        owner.resize(300, 200);
+        QVERIFY(windowtest::ShowActive(&owner));
+        const QString titles[] = {"Open", "Save", "Save As", "Print", "Open Database File", "Save Result to File"};
+        for (const QString& title : titles) {
+            common::RowProgressDialog progress(&owner, title, "Checking", 0);
+            QStringList narrow;
+            const auto look = [&] {
+                const QProgressDialog* shown = progress.Shown();
+                if (!shown) {
+                    narrow << "not shown";
+                    return;
+                }
+                const int room =
+                    owner.screen()->availableGeometry().width() - (shown->frameGeometry().width() - shown->width());
+                if (shown->width() < std::min(common::TitleWidth(title), room))
+                    narrow << QString("%1 wide saying \"%2\"").arg(shown->width()).arg(shown->labelText());
+            };
+            progress.Rows(1, 9999);
+            look();
+            progress.Working("Writing rows.fenko", [](const std::atomic<bool>&) {});
+            look();
+            if (QProgressDialog* shown = progress.Shown())
+                if (auto* cancel = shown->findChild<QPushButton*>()) cancel->click();
+            QCOMPARE(progress.Shown() ? progress.Shown()->labelText() : QString(),
+                     QString(common::RowProgressDialog::kStopping));
+            look();
+            windowtest::SaveScreenshot("progress titled " + title);
+            QVERIFY2(narrow.isEmpty(), qPrintable(title + ": " + narrow.join(", ")));
         }
     }
 

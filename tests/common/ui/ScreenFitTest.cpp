@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QApplication>
 #include <QFontInfo>
@@ -168,6 +169,41 @@ QStringList ChartTextsCut(const QWidget* window) {
                 faults
                     << QString("the axis title \"%1\" needs %2, has %3").arg(axis->titleText()).arg(needed).arg(room);
         }
+    }
+    return faults;
+}
+
+// The controls of `window` (a window it owns, or a dialog) scroll only
+// the way the area cannot hold them: down only where the window is as
+// high as the area, across only where it is as wide (a window made no
+// larger than the area grows the other way by the scroll bar it shows,
+// where the area has room for that).
+QStringList ScrollsWithoutNeed(const QWidget* window) {
+    QStringList faults;
+    const auto* scroll = window->findChild<const QScrollArea*>("formscroll", Qt::FindDirectChildrenOnly);
+    if (!scroll || qobject_cast<const QMainWindow*>(window)) return faults;
+    const QRect frame = window->frameGeometry();
+    if (scroll->horizontalScrollBar()->isVisible() && frame.width() < Area().width())
+        faults << Where("controls that scroll across in a window", frame) + " narrower than " +
+                      Where("the area", Area());
+    if (scroll->verticalScrollBar()->isVisible() && frame.height() < Area().height())
+        faults << Where("controls that scroll down in a window", frame) + " lower than " + Where("the area", Area());
+    return faults;
+}
+
+// The buttons of `window` (a dialog's Open, Print and Cancel, the about
+// box's Close) in view, inside the window and the area and outside what
+// scrolls.
+QStringList ButtonsOutOfView(const QWidget* window) {
+    QStringList faults;
+    for (const QDialogButtonBox* buttons : window->findChildren<QDialogButtonBox*>()) {
+        if (!buttons->isVisible()) continue;
+        const QRect at(buttons->mapToGlobal(QPoint(0, 0)), buttons->size());
+        bool scrolls = false;
+        for (const QWidget* p = buttons->parentWidget(); p && p != window; p = p->parentWidget())
+            scrolls = scrolls || qobject_cast<const QScrollArea*>(p);
+        if (scrolls || !(Area() & window->frameGeometry()).contains(at))
+            faults << Where("the buttons", at) + " not in view";
     }
     return faults;
 }
@@ -503,6 +539,14 @@ void ScreenFitTest::ownedWindowsFit() {
                     if (!Area().contains(top->frameGeometry()))
                         faults << Where("window", top->frameGeometry()) + " outside " + Where("area", Area());
                     faults << windowtest::OnEveryPage(top, Unreachable) << ChartTextsCut(top);
+                    // The about box, wider than a small screen, scrolls
+                    // across only, its Close in view below. (Not yet so
+                    // every window: at 72 dpi KolbarG's girder dialogs
+                    // scroll down with the screen's height to spare, and
+                    // KolbarS's Flatbar-table dialog, wider than two thirds
+                    // of a screen of 640 x 400, opens narrower and scrolls
+                    // across as well.)
+                    if (top->objectName() == "about") faults << ScrollsWithoutNeed(top) << ButtonsOutOfView(top);
                     windowtest::SaveScreenshot(
                         top, QString("fit-%1-%2-%3%4")
                                  .arg(p.name, top->objectName(), Shot(), again.isEmpty() ? "" : "-again"));
@@ -603,7 +647,8 @@ void ScreenFitTest::messageBoxScrollsOnlyWhatTheAreaCannotHold() {
 // file dialog (Open and Save As), the print dialog and the print dialog
 // grown by "Options >>". Each lies inside the area, its title bar on the
 // screen, and its name box, lists, Open, Print and Cancel are in view or
-// can be scrolled to.
+// can be scrolled to; its buttons stay in view and its controls scroll
+// only downwards where the area has the width for that.
 void ScreenFitTest::qtDialogsFit() {
     common::RecordingNotifier notifier;
     common::MemorySettingsStore settings;
@@ -617,6 +662,12 @@ void ScreenFitTest::qtDialogsFit() {
         if (!Area().contains(dialog->frameGeometry()))
             faults << Where("dialog", dialog->frameGeometry()) + " outside " + Where("area", Area());
         faults << Unreachable(dialog);
+        // Its controls scroll down, never across, wherever the area leaves
+        // the dialog room to grow as wide as they and the scroll bar beside
+        // them need.
+        faults << ScrollsWithoutNeed(dialog);
+        // Its buttons (Open, Save, Print, Cancel) in view beside what scrolls.
+        faults << ButtonsOutOfView(dialog);
         windowtest::SaveScreenshot(dialog, QString("fit-dialog-%1-%2").arg(what, Shot()).replace(' ', '-'));
         if (!faults.isEmpty()) everyFault << QString::fromUtf8(Listed(what, faults));
     };
