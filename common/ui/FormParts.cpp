@@ -77,17 +77,7 @@ QToolButton* InfoButton(const char* name, QWidget* parent) {
     return button;
 }
 
-void GrowToHoldLayout(QWidget* window) {
-    QLayout* layout = window->layout();
-    if (!layout) return;
-    layout->activate();
-    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(window->width())
-                                                   : layout->totalMinimumSize().height();
-    if (needed <= window->height()) return;
-    window->resize(window->width(), needed);
-    // Grown, a window on the screen stays inside its available area.
-    if (window->isWindow() && window->isVisible()) FitOnScreen(window, window->parentWidget());
-}
+void GrowToHoldLayout(QWidget* window) { HoldLayout(window); }
 
 void ContextMenuFrom(QWidget* widget, QMenu* menu) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);

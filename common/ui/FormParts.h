@@ -269,7 +269,9 @@ QToolButton* InfoButton(const char* name, QWidget* parent);
 // values) takes more lines than the window's size hint counted, and its
 // rows would be squeezed into each other. A window shown stays on the
 // screen (FitOnScreen): as high as its available area, its content
-// scrolling (ScrollingContent), where that is less.
+// scrolling (ScrollingContent), where that is less; where lines that wrap
+// need more than that height, first as wide as its layout asks, as far as
+// the area has room (HoldLayout).
 void GrowToHoldLayout(QWidget* window);
 
 // A right-click on `widget` opens `menu` at the pointer.

@@ -194,8 +194,23 @@ protected:
     // The window's layout asks again once the content's has changed (a
     // line of text shown or hidden, a text that wraps anew).
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            // A window shown grows to hold what its content now needs (its
+            // labels filled once it is shown, an error's lines): else its
+            // layout raises only its least size, and what was added scrolls.
+            if (window()->isVisible()) HoldLayout(window());
+        }
         return QScrollArea::eventFilter(watched, event);
+    }
+
+public:
+    // Whether the content's lines need more height, with the scroll area
+    // `width` wide, than the available area leaves it.
+    bool LinesOverRoom(int width) const {
+        const QWidget* content = widget();
+        return content && content->hasHeightForWidth() &&
+               content->heightForWidth(std::max(width, FormSize(this).width())) > Room().height();
     }
 
 private:
@@ -219,6 +234,33 @@ private:
 
     std::function<QSize()> besides_;
 };
+
+}  // namespace
+
+void HoldLayout(QWidget* window) {
+    QLayout* layout = window->layout();
+    if (!layout) return;
+    layout->activate();
+    const auto needed = [layout](int width) {
+        return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalMinimumSize().height();
+    };
+    QSize size = window->size();
+    // Lines that wrap need more height at the window's width than the area
+    // leaves them: the window as wide as its layout asks, as far as the
+    // area has room, and its lines fewer (Qt opens a window no wider than
+    // two thirds of its screen, and a text shown later asks more width).
+    const auto* scroll = dynamic_cast<const ContentScroll*>(FormScroll(window));
+    if (window->isWindow() && scroll && layout->hasHeightForWidth() && scroll->LinesOverRoom(scroll->width()))
+        size.setWidth(std::clamp(layout->totalSizeHint().width(), size.width(),
+                                 std::max(size.width(), ClientRoom(window).width())));
+    size.setHeight(std::max(size.height(), needed(size.width())));
+    if (size == window->size()) return;
+    window->resize(size);
+    // Grown, a window on the screen stays inside its available area.
+    if (window->isWindow() && window->isVisible()) FitOnScreen(window, window->parentWidget());
+}
+
+namespace {
 
 // `window`, whose frame is now `frame`, made as small as `area` where it is
 // larger (as much wider as a scrolling form needs beside its vertical

@@ -68,6 +68,14 @@ void KeepDialogOnScreen(QDialog* dialog, const QWidget* owner);
 // that cannot be made that small keeps its title bar on the screen.
 void FitOnScreen(QWidget* window, const QWidget* owner);
 
+// `window` made as high as its layout needs at its present width, where
+// that is more than it has; where lines that wrap in its scrolling content
+// (ScrollingContent) need more height than the available area leaves, first
+// as wide as its layout asks, as far as the area has room. A window shown
+// stays inside the area (FitOnScreen). A window whose content changes while
+// it is shown does this by itself.
+void HoldLayout(QWidget* window);
+
 // The same for a main window, whose controls stand at fixed places: centred
 // in the primary screen's available area on its first showing and moved
 // inside it; one larger than the area (a large font, a small screen) is made

@@ -539,14 +539,10 @@ void ScreenFitTest::ownedWindowsFit() {
                     if (!Area().contains(top->frameGeometry()))
                         faults << Where("window", top->frameGeometry()) + " outside " + Where("area", Area());
                     faults << windowtest::OnEveryPage(top, Unreachable) << ChartTextsCut(top);
-                    // The about box, wider than a small screen, scrolls
-                    // across only, its Close in view below. (Not yet so
-                    // every window: at 72 dpi KolbarG's girder dialogs
-                    // scroll down with the screen's height to spare, and
-                    // KolbarS's Flatbar-table dialog, wider than two thirds
-                    // of a screen of 640 x 400, opens narrower and scrolls
-                    // across as well.)
-                    if (top->objectName() == "about") faults << ScrollsWithoutNeed(top) << ButtonsOutOfView(top);
+                    // Its controls scroll only the way the area cannot
+                    // hold them (the about box, wider than a small screen,
+                    // across only), its buttons in view beside them.
+                    faults << ScrollsWithoutNeed(top) << ButtonsOutOfView(top);
                     windowtest::SaveScreenshot(
                         top, QString("fit-%1-%2-%3%4")
                                  .arg(p.name, top->objectName(), Shot(), again.isEmpty() ? "" : "-again"));
