@@ -191,6 +191,21 @@ public:
     }
 
 protected:
+    // A text that wraps, laid out at a new width, shows no vertical scroll
+    // bar where it fits the height without one (Qt keeps a bar it showed
+    // at a narrower width, the text wrapped beside it onto more lines).
+    void resizeEvent(QResizeEvent* event) override {
+        const QSize whole = maximumViewportSize();
+        if (widget() && widget()->hasHeightForWidth() && verticalScrollBar()->isVisible() &&
+            verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && FormSize(this).width() <= whole.width() &&
+            widget()->heightForWidth(whole.width()) <= whole.height()) {
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            QScrollArea::resizeEvent(event);
+            setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            return;
+        }
+        QScrollArea::resizeEvent(event);
+    }
     // The window's layout asks again once the content's has changed (a
     // line of text shown or hidden, a text that wraps anew).
     bool eventFilter(QObject* watched, QEvent* event) override {
