@@ -234,17 +234,51 @@ void PrintSectionHeading(DrawingSurface& s, double line, double column, std::str
     if (endLine) s.Print(rest);
 }
 
+namespace {
+
+// How good a place the blank at `blank` of `text` is to end a line:
+// after "; ", between two reasons, the best; then a blank outside any
+// bracket, or inside one too wide for a whole line of `room` (a rule such
+// as "(50 <= s)" goes whole onto the next line); none for any other blank.
+int BreakRank(const DrawingSurface& s, std::string_view text, std::size_t blank, double room) {
+    if (blank > 0 && text[blank - 1] == ';') return 2;
+    std::size_t open = std::string_view::npos;
+    int depth = 0;
+    for (std::size_t k = 0; k < blank; ++k) {
+        if (text[k] == '(' || text[k] == '[') {
+            if (depth++ == 0) open = k;
+        } else if ((text[k] == ')' || text[k] == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    if (depth == 0) return 1;
+    // The whole bracket, to the one that closes it (or to the text's end).
+    std::size_t close = blank;
+    for (; close < text.size() && depth > 0; ++close) {
+        if (text[close] == '(' || text[close] == '[') ++depth;
+        else if (text[close] == ')' || text[close] == ']') --depth;
+    }
+    return s.TextWidth(text.substr(open, close - open)) > room ? 1 : 0;
+}
+
+}  // namespace
+
 int PrintWrappedText(DrawingSurface& s, double line, double column, std::string_view text, double rightEdge) {
     int further = 0;
-    // Each pass prints the longest part up to a blank that still fits, then
-    // goes on at the start of the next line. A line's start takes at least
-    // one word.
+    // Each pass prints the part up to the best blank that still fits (see
+    // BreakRank; of equal ones the last), then goes on at the start of the
+    // next line (the whole text there where no blank will do). A line's
+    // start takes at least one word.
     while (s.CurrentX() + s.TextWidth(text) > rightEdge) {
         std::size_t cut = std::string_view::npos;
+        int cutRank = -1;
         for (std::size_t blank = text.find(' ', 1); blank != std::string_view::npos;
              blank = text.find(' ', blank + 1)) {
             if (s.CurrentX() + s.TextWidth(text.substr(0, blank)) > rightEdge) break;
-            cut = blank;
+            if (const int rank = BreakRank(s, text, blank, rightEdge - column); rank > 0 && rank >= cutRank) {
+                cut = blank;
+                cutRank = rank;
+            }
         }
         if (cut == std::string_view::npos && s.CurrentX() == column) {
             const std::size_t word = text.find_first_not_of(' ');

@@ -141,8 +141,10 @@ void PrintSectionHeading(DrawingSurface& s, double line, double column, std::str
 // A text from the current position on line `line`, broken at its blanks onto
 // further lines (one line apart, from `column`) where it would run past
 // `rightEdge`, so that nothing of it runs off the page; a word wider than the
-// whole width stands on a line of its own. Ends the line. Returns the number
-// of further lines used (0 when it fits).
+// whole width stands on a line of its own. A line ends after "; " (between
+// two reasons) where one fits, else at a blank outside brackets: a bracket
+// ("(50 <= s)") is broken only where it is wider than a whole line. Ends the
+// line. Returns the number of further lines used (0 when it fits).
 int PrintWrappedText(DrawingSurface& s, double line, double column, std::string_view text, double rightEdge);
 
 // The same heading and rest, the rest broken at its blanks onto further

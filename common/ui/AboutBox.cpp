@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -21,8 +22,26 @@ namespace common {
 
 namespace {
 
-QLabel* AboutLabel(const QString& text, QWidget* parent, bool coloured, int pointDelta = 0) {
-    auto* label = new QLabel(text, parent);
+// A text that stands on one line where the box has the width for it and
+// wraps at its blanks to the box's width where the area is narrower: its
+// size asked for is that of its line unbroken, the least width its longest
+// word's.
+class AboutText : public QLabel {
+public:
+    AboutText(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+    }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        return fontMetrics().size(0, text()) +
+               QSize(m.left() + m.right() + 2 * margin(), m.top() + m.bottom() + 2 * margin());
+    }
+};
+
+// A title's spaced letters are not broken apart, nor a link.
+QLabel* AboutLabel(const QString& text, QWidget* parent, bool coloured, int pointDelta = 0, bool wraps = false) {
+    QLabel* label = wraps ? new AboutText(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     if (coloured) {
         QPalette palette = label->palette();
@@ -75,9 +94,9 @@ AboutBox::AboutBox(const AboutTexts& texts, QWidget* owner, std::function<bool(c
     smallPicture_ = new QLabel(this);
     smallPicture_->setPixmap(DrawEmblem(65, 65));
     title_ = AboutLabel(texts.spacedTitle, this, true, 6);
-    description_ = AboutLabel(texts.description, this, false);
-    version_ = AboutLabel(texts.version, this, false);
-    rights_ = AboutLabel(QString(kProjectRightsPrefix) + kProjectMaker, this, false);
+    description_ = AboutLabel(texts.description, this, false, 0, true);
+    version_ = AboutLabel(texts.version, this, false, 0, true);
+    rights_ = AboutLabel(QString(kProjectRightsPrefix) + kProjectMaker, this, false, 0, true);
     const QUrl web(webAddress_);
     web_ = AboutLabel(web.host() + web.path(), this, true);
     mail_ = AboutLabel(mailAddress_, this, true);
@@ -119,9 +138,23 @@ void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
+        // The large picture (the small one's emblem again) only where the
+        // area is as wide as the least the box needs with it: else the
+        // texts, wrapped as far as they go, would still scroll across.
+        largePicture_->show();
+        if (const auto* scroll = findChild<QScrollArea*>("formscroll")) {
+            const int room = area.width() - (frameGeometry().width() - this->width());
+            largePicture_->setVisible(scroll->widget()->minimumSizeHint().width() <= room);
+        }
+        // As wide as its texts on one line each, and as high as they need
+        // there (Qt would make a box whose texts wrap no wider than two
+        // thirds of the screen).
+        const int width = sizeHint().width();
+        resize(width, layout()->totalHeightForWidth(width));
         move(area.left() + (area.width() - frameGeometry().width()) / 2,
              area.top() + (area.height() - frameGeometry().height()) / 2);
-        // One larger than the area is made as small, its text scrolling.
+        // One larger than the area is made as small, its texts wrapping to
+        // its width and scrolling down where they are still too high.
         FitOnScreen(this, nullptr);
     }
 }

@@ -36,6 +36,9 @@ void PlaceClearOf(QWidget* window, const QWidget& owner, const std::vector<const
 void PlaceBesideOwner(QWidget* window, const QWidget& owner, const QWidget& keepClear) {
     QScreen* screen = owner.screen();
     if (!screen) return;
+    // At the size it will show at: no smaller than its layout's minimum
+    // (a menu bar wider than the form, say).
+    window->resize(window->size().expandedTo(window->minimumSizeHint()));
     // The title bar and borders taken as the owner's.
     const QSize margins = owner.frameGeometry().size() - owner.size();
     const QRect frame(QPoint(), window->size() + margins);

@@ -69,9 +69,19 @@ UsageFactorChartWindow::UsageFactorChartWindow(QWidget* owner, ChartLayout layou
     view_->setObjectName("MSChart1");
     view_->setRenderHint(QPainter::Antialiasing);
     view_->viewport()->installEventFilter(this);
-    auto* box = new QVBoxLayout(this);
+    // Where the plot is narrower than the x axis's title (a large font on a
+    // small screen), the chart keeps the width the title needs and scrolls
+    // across in the window.
+    QWidget* content = ScrollingContent(this);
+    content->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QVBoxLayout(content);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(view_);
+    connect(chart_, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        const int needed = QFontMetrics(axisX_->titleFont()).horizontalAdvance(axisX_->titleText());
+        if (plot.width() > 0 && plot.width() < needed)
+            view_->setMinimumWidth(view_->width() + static_cast<int>(std::ceil(needed - plot.width())) + 1);
+    });
     const double dpi = logicalDpiX();
     resize(Px(layout_.WidthTwips, dpi), Px(layout_.HeightTwips, dpi));
     if (owner) {

@@ -191,6 +191,17 @@ public:
     }
 
 protected:
+    // A text that wraps, laid out at a new width, shows no vertical scroll
+    // bar where it fits the height without one (Qt keeps a bar it showed
+    // at a narrower width, the text wrapped beside it onto more lines).
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        DropNeedlessBar();
+    }
+    void showEvent(QShowEvent* event) override {
+        QScrollArea::showEvent(event);
+        DropNeedlessBar();
+    }
     // The window's layout asks again once the content's has changed (a
     // line of text shown or hidden, a text that wraps anew).
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -201,7 +212,10 @@ protected:
             // layout raises only its least size, and what was added scrolls.
             if (window()->isVisible()) HoldLayout(window());
         }
-        return QScrollArea::eventFilter(watched, event);
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (watched == widget() && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+            DropNeedlessBar();
+        return handled;
     }
 
 public:
@@ -214,6 +228,18 @@ public:
     }
 
 private:
+    // The vertical scroll bar laid out afresh from none where the content
+    // fits the viewport's whole height at its whole width.
+    void DropNeedlessBar() {
+        if (!widget() || !widget()->hasHeightForWidth() || verticalScrollBar()->isHidden() ||
+            verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded)
+            return;
+        const QSize whole = maximumViewportSize();
+        if (FormSize(this).width() > whole.width() || widget()->heightForWidth(whole.width()) > whole.height()) return;
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
     // `size`, asked for the content, made as much wider as the vertical
     // scroll bar needs where the area leaves the content less height than
     // it needs, and as much higher as the horizontal one needs where it

@@ -29,14 +29,19 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     setFont(main.font());
     const double dpi = common::ScreenDpi(&main);
     auto px = [dpi](int twips) { return common::TwipsToPx(twips, dpi); };
+    // The controls at their places on a form under the menu bar: where the
+    // screen is smaller than the window, they scroll.
+    QWidget* form = common::ScrollingContent(this);
+    form->setContentsMargins(0, 0, 0, 0);
     menuBar_ = new QMenuBar(this);
     auto* menuBar = menuBar_;
+    layout()->setMenuBar(menuBar);
     const int top = menuBar->sizeHint().height();
     auto place = [&](QWidget* w, int l, int t, int width, int height) {
-        w->setGeometry(px(l), px(t) + top, px(width), px(height));
+        w->setGeometry(px(l), px(t), px(width), px(height));
     };
     auto label = [&](const QString& text, const char* name, int l, int t, int w, int h) {
-        auto* lab = new QLabel(text, this);
+        auto* lab = new QLabel(text, form);
         lab->setObjectName(name);
         lab->setTextFormat(Qt::PlainText);
         place(lab, l, t, w, h);
@@ -47,7 +52,7 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     label("Output file:", "Label4", 180, 630, 825, 240);
     outputfile_ = label(" ", "outputfile", 1080, 630, 6450, 285);
     QLabel* showFor = label("Show results for plate:", "Label1", 180, 1215, 1770, 285);
-    cbodatabase_ = new QComboBox(this);
+    cbodatabase_ = new QComboBox(form);
     cbodatabase_->setObjectName("cbodatabase");
     cbodatabase_->setEditable(true);
     // Typed text never becomes an entry of its own (it would name no row):
@@ -59,14 +64,16 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     place(cbodatabase_, 1935, 1170, 3615, 345);
     // A screen reader names the list by its caption, not by the row it shows.
     common::NameByCaption(cbodatabase_, showFor);
-    auto* back = new QPushButton("Back to Program", this);
+    auto* back = new QPushButton("Back to Program", form);
     back->setObjectName("Command1");
     back->setAutoDefault(false);
     place(back, 5715, 1755, 1755, 375);
-    resize(px(7800), px(2700) + top);
     // A caption wider in this font than in the design font is not cut and
     // does not run behind the box beside it.
-    common::FitLabels(this);
+    common::FitLabels(form);
+    // The form as large as the window's design size leaves under the menu.
+    form->setMinimumSize(px(7800), px(2700));
+    resize(px(7800), px(2700) + top);
 
     QAction* open = menuBar->addAction("&Open Database File");
     open->setObjectName("mnfileopen");
@@ -81,12 +88,6 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     connect(cbodatabase_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { main_.RunCommand([this] { ChooseTypedRow(); }); });
     connect(back, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void BatchWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The menu bar spans the window, as a main window's does.
-    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
 }
 
 void BatchWindow::Warn(const std::string& text) {

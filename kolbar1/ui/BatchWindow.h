@@ -35,9 +35,6 @@ public:
     QLabel* InputFileLabel() const { return databasefile_; }
     QLabel* OutputFileLabel() const { return outputfile_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // A warning of this window; afterwards it is in front again.
     void Warn(const std::string& text);

@@ -38,8 +38,9 @@ BatchWindow::BatchWindow(MainWindow& main, BatchTable& table)
     connect(open, &QAction::triggered, this, [this] { main_.RunCommand([this] { OpenBatch(); }); });
     connect(save, &QAction::triggered, this, [this] { main_.RunCommand([this] { SaveResults(); }); });
 
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
+    // Where the screen is smaller than the window its controls scroll.
+    auto* central = new QWidget;
+    common::ScrollingForm(this, central);
     auto* layout = new QGridLayout(central);
     auto label = [central](const QString& text, const char* name) {
         auto* l = new QLabel(text, central);

@@ -33,9 +33,13 @@ void Tell(common::Notifier& notifier, const std::string& message, const std::str
 BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowFlags()), main_(main) {
     common::KeepOnScreen(this, &main);
     setWindowTitle("Database ");
-    auto* outer = new QVBoxLayout(this);
+    // "Back to Program" under the controls, in view however they scroll
+    // where the screen is smaller than the window.
+    auto* backRow = new QWidget(this);
+    auto* back = new QPushButton("Back to Program", backRow);
+    auto* outer = new QVBoxLayout(common::ScrollingContent(this, backRow));
     auto* bar = new QMenuBar(this);
-    outer->setMenuBar(bar);
+    layout()->setMenuBar(bar);
     QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnfile");
     QAction* open = file->addAction("&Open Database File");
@@ -68,7 +72,6 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
         l->setTextFormat(Qt::PlainText);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    auto* back = new QPushButton("Back to Program", this);
     back->setObjectName("Command1");
     back->setAutoDefault(false);
     grid->addWidget(label1, 0, 0, 1, 2);
@@ -80,10 +83,10 @@ BatchWindow::BatchWindow(MainWindow& main) : QWidget(&main, common::OwnedWindowF
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addStretch(1);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QHBoxLayout(backRow);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
     buttons->addWidget(back);
-    outer->addLayout(buttons);
     resize(480, 200);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
     connect(cbodatabase_, &QComboBox::activated, this, [this](int position) {

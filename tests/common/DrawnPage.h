@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/core/RecordingSurface.h"
@@ -192,6 +193,41 @@ protected:
 private:
     double widen_;
 };
+
+// The lines `message` was printed on among `texts` (a surface's texts in
+// order), as a text broken at its blanks prints it: from the first text
+// with which the message begins, each next line the message's next part
+// after the blanks at the break. None where the texts do not hold it so.
+inline std::vector<std::string> WrappedLines(const std::vector<std::string>& texts, std::string_view message) {
+    for (std::size_t first = 0; first < texts.size(); ++first) {
+        if (texts[first].empty() || !message.starts_with(texts[first])) continue;
+        std::vector<std::string> lines;
+        std::string_view rest = message;
+        for (std::size_t k = first; k < texts.size() && rest.starts_with(texts[k]) && !texts[k].empty(); ++k) {
+            lines.push_back(texts[k]);
+            rest.remove_prefix(texts[k].size());
+            rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+            if (rest.empty()) return lines;
+        }
+    }
+    return {};
+}
+
+// Where the lines of a message of reasons ("...; ...") break badly: a line
+// that ends inside a bracket opened on it ("(50 <=" / "s)"), and one that
+// ends inside a reason though it holds the end of another (it breaks at a
+// plain blank where a break after its "; " would do).
+inline std::vector<std::string> BadBreaks(const std::vector<std::string>& lines) {
+    std::vector<std::string> faults;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        if (std::count(line.begin(), line.end(), '(') != std::count(line.begin(), line.end(), ')'))
+            faults.push_back("a bracket broken: \"" + line + "\"");
+        if (k + 1 < lines.size() && !line.ends_with(';') && line.find("; ") != std::string::npos)
+            faults.push_back("a reason broken after another: \"" + line + "\"");
+    }
+    return faults;
+}
 
 // The fonts a layout is tried in: Liberation Sans and DejaVu Sans.
 inline constexpr double kFontWidths[] = {1.0, 1.13};

@@ -1,5 +1,5 @@
 // Every window of the four programs on a screen of the size MERVANE_TEST_SCREEN
-// gives (1600x1000 without; 1024x700, 1280x800, 1366x768) at the font
+// gives (1600x1000 without; 800x600, 1024x700, 1280x800, 1366x768) at the font
 // resolution MERVANE_TEST_DPI gives (72, 96 or 144 dots per inch; 96
 // without), and at the scale factor QT_SCALE_FACTOR gives: each main window
 // lies inside the screen's available area, shows its whole form without
@@ -189,6 +189,15 @@ QStringList ScrollsWithoutNeed(const QWidget* window) {
     if (scroll->verticalScrollBar()->isVisible() && frame.height() < Area().height())
         faults << Where("controls that scroll down in a window", frame) + " lower than " + Where("the area", Area());
     return faults;
+}
+
+// The texts of `window` (the about box) wrap to its width where the area
+// is narrower than they: nothing of it scrolls across.
+QStringList ScrollsAcross(const QWidget* window) {
+    const auto* scroll = window->findChild<const QScrollArea*>("formscroll", Qt::FindDirectChildrenOnly);
+    if (!scroll || !scroll->horizontalScrollBar()->isVisible()) return {};
+    return {Where("texts that scroll across in a window", window->frameGeometry()) + " in " +
+            Where("the area", Area())};
 }
 
 // The buttons of `window` (a dialog's Open, Print and Cancel, the about
@@ -539,10 +548,11 @@ void ScreenFitTest::ownedWindowsFit() {
                     if (!Area().contains(top->frameGeometry()))
                         faults << Where("window", top->frameGeometry()) + " outside " + Where("area", Area());
                     faults << windowtest::OnEveryPage(top, Unreachable) << ChartTextsCut(top);
-                    // Its controls scroll only the way the area cannot
-                    // hold them (the about box, wider than a small screen,
-                    // across only), its buttons in view beside them.
+                    // Its controls scroll only the way the area cannot hold them, its
+                    // buttons in view beside them; the about box's texts wrap to a
+                    // screen narrower than they, so that it never scrolls across.
                     faults << ScrollsWithoutNeed(top) << ButtonsOutOfView(top);
+                    if (top->objectName() == "about") faults << ScrollsAcross(top);
                     windowtest::SaveScreenshot(
                         top, QString("fit-%1-%2-%3%4")
                                  .arg(p.name, top->objectName(), Shot(), again.isEmpty() ? "" : "-again"));

@@ -220,7 +220,8 @@ TEST(PlatePage, LongestValuesKeepClearOfTheirSigns) {
 // The result panel as the window's result box shows it (14601 x 4490 twips
 // at the window's size, 110 units across and 14 down), with the buckling
 // check box cleared and ticked: every text lies inside the box and clear of
-// the others, in the fonts the window may find.
+// the others, in the fonts the window may find; the reasons of refused
+// boxes break between reasons, never inside a bracketed rule.
 TEST(ResultPanel, LongestValuesStayInsideTheBox) {
     for (const LongestCase& c : kLongestCases) {
         for (const float check : {0.0f, 1.0f}) {
@@ -233,6 +234,14 @@ TEST(ResultPanel, LongestValuesStayInsideTheBox) {
                 EXPECT_EQ(drawtest::UnreadableTexts(box, 0), std::vector<std::string>{})
                     << c.what << ", check " << check << ", font " << widen << "\n"
                     << ::testing::PrintToString(box.Texts());
+                // The reasons of refused boxes break between reasons, a
+                // bracketed rule whole on its line.
+                if (!state.Status.NotEvaluated()) continue;
+                const auto lines = drawtest::WrappedLines(box.Texts(), state.Status.Message());
+                EXPECT_FALSE(lines.empty()) << c.what << ", font " << widen << "\n"
+                                            << ::testing::PrintToString(box.Texts());
+                EXPECT_EQ(drawtest::BadBreaks(lines), std::vector<std::string>{})
+                    << c.what << ", check " << check << ", font " << widen;
             }
         }
     }

@@ -105,7 +105,9 @@ TEST(StripPage, LongestValuesKeepClearOfTheirSigns) {
 
 // The result panel as the window's result box shows it (14752 x 4593 twips
 // at the window's size, 110 units across and 14 down): every text lies
-// inside the box and clear of the others, in the fonts the window may find.
+// inside the box and clear of the others, in the fonts the window may find;
+// the reasons of refused boxes break between reasons, never inside a
+// bracketed rule.
 TEST(ResultPanelDrawing, LongestValuesStayInsideTheBox) {
     for (const LongestCase& c : kLongestCases) {
         for (const double widen : drawtest::kFontWidths) {
@@ -117,6 +119,13 @@ TEST(ResultPanelDrawing, LongestValuesStayInsideTheBox) {
             EXPECT_EQ(drawtest::UnreadableTexts(box, 0), std::vector<std::string>{})
                 << c.what << ", font " << widen << "\n"
                 << ::testing::PrintToString(box.Texts());
+            // The reasons of refused boxes break between reasons, a
+            // bracketed rule whole on its line.
+            if (!state.Status.NotEvaluated()) continue;
+            const auto lines = drawtest::WrappedLines(box.Texts(), state.Status.Reason());
+            EXPECT_FALSE(lines.empty()) << c.what << ", font " << widen << "\n"
+                                        << ::testing::PrintToString(box.Texts());
+            EXPECT_EQ(drawtest::BadBreaks(lines), std::vector<std::string>{}) << c.what << ", font " << widen;
         }
     }
 }
