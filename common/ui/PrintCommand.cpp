@@ -12,7 +12,9 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QComboBox>
 #include <QPrintDialog>
+#include <QTimer>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -195,6 +197,12 @@ PrintOutcome PrintReportCopies(QWidget* parent, const QString& programTitle, con
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    // Qt fills its printer list once the dialog shows and leaves the dialog
+    // at the size it had before, which cut the printer's name ("Print to
+    // F"): once shown, it takes the size its layout asks for.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (QComboBox* list : dialog.findChildren<QComboBox*>()) list->setMinimumWidth(list->sizeHint().width());
+    });
     // Inside the screen, its buttons in view, also once "Options >>" has
     // grown it.
     KeepDialogOnScreen(&dialog, parent);

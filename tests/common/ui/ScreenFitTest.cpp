@@ -36,6 +36,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QChart>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QChartView>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -213,6 +215,27 @@ QStringList ButtonsOutOfView(const QWidget* window) {
             scrolls = scrolls || qobject_cast<const QScrollArea*>(p);
         if (scrolls || !(Area() & window->frameGeometry()).contains(at))
             faults << Where("the buttons", at) + " not in view";
+    }
+    return faults;
+}
+
+// The lists of `window` that show their current item whole where the
+// window is narrower than the area (Qt's print dialog left its printer
+// list at the width of a short name: "Print to F").
+QStringList ListsCut(const QWidget* window) {
+    QStringList faults;
+    if (window->frameGeometry().width() >= Area().width()) return faults;
+    for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+        if (!list->isVisible() || list->isEditable()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.currentText = list->currentText();
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const int needed = list->fontMetrics().horizontalAdvance(list->currentText());
+        if (needed > field.width())
+            faults
+                << QString("the list \"%1\" needs %2, has %3").arg(list->currentText()).arg(needed).arg(field.width());
     }
     return faults;
 }
@@ -674,6 +697,8 @@ void ScreenFitTest::qtDialogsFit() {
         faults << ScrollsWithoutNeed(dialog);
         // Its buttons (Open, Save, Print, Cancel) in view beside what scrolls.
         faults << ButtonsOutOfView(dialog);
+        // Its lists show their item whole where the area has the width.
+        faults << ListsCut(dialog);
         windowtest::SaveScreenshot(dialog, QString("fit-dialog-%1-%2").arg(what, Shot()).replace(' ', '-'));
         if (!faults.isEmpty()) everyFault << QString::fromUtf8(Listed(what, faults));
     };
