@@ -77,8 +77,6 @@ QToolButton* InfoButton(const char* name, QWidget* parent) {
     return button;
 }
 
-void GrowToHoldLayout(QWidget* window) { HoldLayout(window); }
-
 void ContextMenuFrom(QWidget* widget, QMenu* menu) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(widget, &QWidget::customContextMenuRequested, menu,

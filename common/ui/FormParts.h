@@ -264,16 +264,6 @@ QGridLayout* CompactGrid(QWidget* parent);
 // keeps its place.
 QToolButton* InfoButton(const char* name, QWidget* parent);
 
-// `window` made as high as its layout needs at its present width, where that
-// is more than it has: a text that wraps (an error shown under a dialog's
-// values) takes more lines than the window's size hint counted, and its
-// rows would be squeezed into each other. A window shown stays on the
-// screen (FitOnScreen): as high as its available area, its content
-// scrolling (ScrollingContent), where that is less; where lines that wrap
-// need more than that height, first as wide as its layout asks, as far as
-// the area has room (HoldLayout).
-void GrowToHoldLayout(QWidget* window);
-
 // A right-click on `widget` opens `menu` at the pointer.
 void ContextMenuFrom(QWidget* widget, QMenu* menu);
 

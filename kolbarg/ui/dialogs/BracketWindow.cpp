@@ -201,7 +201,7 @@ void BracketWindow::ShowBracketGuideline() {
     verdict("c1", g.thicknessVerdict, g.thicknessOk);
     verdict("c2", g.edgeVerdict, g.edgeOk);
     // A text that wraps onto more lines than before makes the window taller.
-    common::GrowToHoldLayout(this);
+    common::HoldLayout(this);
 }
 
 void BracketWindow::changeEvent(QEvent* event) {

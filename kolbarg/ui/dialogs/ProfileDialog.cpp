@@ -282,7 +282,7 @@ void ProfileDialog::PlaceOnOwner() {
     adjustSize();
     // A wrapped text (the note on the class-4 web) would squeeze the figure's
     // caption over the figure.
-    common::GrowToHoldLayout(this);
+    common::HoldLayout(this);
     QWidget* owner = context_.owner;
     if (!owner) return;
     const QRect o = owner->frameGeometry();

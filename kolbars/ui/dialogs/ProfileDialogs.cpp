@@ -424,7 +424,7 @@ void ProfileDialog::ShowStiffenerProperties() {
     failure_->setText(failure);
     failure_->setVisible(!failure.isEmpty());
     // The error's lines in place of nothing: the rows above keep their room.
-    common::GrowToHoldLayout(this);
+    common::HoldLayout(this);
 }
 
 void ProfileDialog::DrawProfileFigure() {
